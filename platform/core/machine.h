@@ -1,0 +1,58 @@
+#pragma once
+// The backend's side of the emulated PC: the hardware the services drive (video memory,
+// type-ahead buffer, speaker timeline) and the passage of time. The real machine (SDL) and
+// the virtual machine (headless) derive from it; nothing above platform/ sees which one runs.
+
+#include <cstdint>
+
+#include "platform/core/pc_key.h"
+#include "platform/core/tone_timeline.h"
+#include "platform/core/type_ahead_buffer.h"
+#include "platform/core/video_memory.h"
+
+namespace vorkadel {
+
+enum class VideoAdapter { Cga, Hercules };
+
+// Calls whose cost the machine models (virtual) or uses to give the processor back (real).
+enum class ServiceCall {
+  KeyTaken,        // pollKey handed a key to the game
+  NoKey,           // pollKey found the buffer empty
+  ClockRead,       // clockSeconds returned a new value
+  ClockUnchanged,  // clockSeconds returned the value of the previous read
+};
+
+class Machine {
+ public:
+  virtual ~Machine() = default;
+
+  VideoMemory& video() { return video_; }
+  TypeAheadBuffer& typeAhead() { return typeAhead_; }
+  ToneTimeline& tones() { return tones_; }
+
+  // The display adapter, and whether the Hercules driver was resident when the program
+  // (this start of it) began.
+  virtual VideoAdapter adapter() const = 0;
+  virtual bool herculesDriverResident() const = 0;
+
+  // Nanoseconds since the machine was switched on; never goes back.
+  virtual std::int64_t monotonicNs() = 0;
+  // Nanoseconds since local midnight, 0 to just under 86 400 s.
+  virtual std::int64_t timeOfDayNs() = 0;
+
+  // A service call has happened. May throw ProgramEnd (a closed window).
+  virtual void charge(ServiceCall call) = 0;
+  // pollKey handed this key to the game (after charge(KeyTaken)).
+  virtual void keyTaken(PcKey /*key*/) {}
+  // Returns once monotonicNs() has reached the moment (playTone's waiting rule).
+  virtual void waitUntil(std::int64_t monotonic_ns) = 0;
+  // The empty counting loop: a 32-bit counter from 1 while it is <= limit.
+  virtual void runCountingLoop(std::int32_t limit) = 0;
+
+ private:
+  VideoMemory video_;
+  TypeAheadBuffer typeAhead_;
+  ToneTimeline tones_;
+};
+
+}  // namespace vorkadel

@@ -1,0 +1,31 @@
+#include "platform/core/program_runner.h"
+
+#include <ostream>
+
+#include "platform/core/errors.h"
+#include "platform/core/program_exit.h"
+
+namespace vorkadel {
+
+ProgramOutcome runProgramStart(const std::function<void()>& program, std::ostream& report) {
+  try {
+    program();
+    return ProgramOutcome{};
+  } catch (const ProgramEnd& end) {
+    ProgramOutcome outcome;
+    outcome.status = end.status;
+    return outcome;
+  } catch (const ProgramRestart& restart) {
+    ProgramOutcome outcome;
+    outcome.restart = true;
+    outcome.executable = restart.executable;
+    return outcome;
+  } catch (const UncaughtError& failure) {
+    report << "VORKADEL: " << failure.what() << '\n';
+    ProgramOutcome outcome;
+    outcome.status = UNCAUGHT_ERROR_STATUS;
+    return outcome;
+  }
+}
+
+}  // namespace vorkadel

@@ -1,0 +1,23 @@
+#pragma once
+// Runs one start of the program and turns the ways it can leave into one outcome.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace vorkadel {
+
+struct ProgramOutcome {
+  bool restart = false;    // the program asked to start the executable afresh
+  std::string executable;  // with restart
+  int status = 0;          // exit status otherwise
+};
+
+// Exit status of a program ended by a failure that no capture caught.
+inline constexpr int UNCAUGHT_ERROR_STATUS = 1;
+
+// Calls the program; catches ProgramEnd, ProgramRestart and UncaughtError (reported on the
+// stream as "VORKADEL: <error text> (error N)").
+ProgramOutcome runProgramStart(const std::function<void()>& program, std::ostream& report);
+
+}  // namespace vorkadel

@@ -1,0 +1,28 @@
+#pragma once
+// Running another program, starting this one afresh, ending it.
+
+#include <string_view>
+
+#include "platform/core/errors.h"
+#include "platform/files/files.h"
+
+namespace vorkadel {
+
+class Programs {
+ public:
+  Programs(Errors& errors, Files& files) : errors_(errors), files_(files) {}
+
+  // Runs the command through the command interpreter (COMSPEC, else /bin/sh) and waits.
+  // [7] when memory is short to start it, [5] for any other failure to start it.
+  void runProgram(std::string_view command);
+  // Throws ProgramRestart; [64] for a malformed executable name.
+  void restartProgram(std::string_view executable);
+  // Closes the files and throws ProgramEnd{0}.
+  [[noreturn]] void endProgram();
+
+ private:
+  Errors& errors_;
+  Files& files_;
+};
+
+}  // namespace vorkadel

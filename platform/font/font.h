@@ -1,0 +1,24 @@
+#pragma once
+// The project's own code page 437 font, drawn as glyph art in this folder.
+
+#include <cstdint>
+
+namespace vorkadel {
+
+struct FontFace {
+  int cellWidth = 8;    // 8 (CGA, text mode) or 9 (Hercules)
+  int glyphHeight = 8;  // pixel rows of every glyph
+  const std::uint16_t* rows = nullptr;  // 256 x glyphHeight rows
+
+  // Row y of the glyph: bit (cellWidth - 1 - x) set means pixel x is lit.
+  std::uint16_t row(std::uint8_t character, int y) const {
+    return rows[character * glyphHeight + y];
+  }
+  bool lit(std::uint8_t character, int x, int y) const {
+    return (row(character, y) >> (cellWidth - 1 - x)) & 1U;
+  }
+};
+
+const FontFace& cgaFont();       // 8 x 8
+const FontFace& herculesFont();  // 9 wide
+}  // namespace vorkadel

@@ -1,0 +1,41 @@
+#pragma once
+// The emulated PC as the game sees it: every service, for one start of the program.
+// A fresh start makes a new Pc on the same Machine, so nothing is carried over.
+
+#include "platform/core/clock.h"
+#include "platform/core/counting_loop.h"
+#include "platform/core/errors.h"
+#include "platform/core/keyboard.h"
+#include "platform/core/machine.h"
+#include "platform/core/random_unit.h"
+#include "platform/core/speaker.h"
+#include "platform/files/files.h"
+#include "platform/files/programs.h"
+#include "platform/video/screen.h"
+
+namespace vorkadel {
+
+struct Pc {
+  explicit Pc(Machine& machine)
+      : machine(machine),
+        screen(machine, errors),
+        keyboard(machine),
+        speaker(machine, errors),
+        clock(machine),
+        countingLoop(machine),
+        files(errors),
+        programs(errors, files) {}
+
+  Machine& machine;
+  Errors errors;
+  Screen screen;
+  Keyboard keyboard;
+  Speaker speaker;
+  Clock clock;
+  RandomGenerator random;
+  CountingLoop countingLoop;
+  Files files;
+  Programs programs;
+};
+
+}  // namespace vorkadel

@@ -1,0 +1,54 @@
+#pragma once
+// The screen and text services: display modes, drawing in world coordinates, exclusive-or
+// images and the 80 x 25 text grid with plain and formatted printing. Every failure raises its
+// error number through Errors and leaves the screen unchanged.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/core/errors.h"
+#include "platform/core/machine.h"
+#include "platform/core/numbers.h"
+
+namespace vorkadel {
+
+class Screen {
+ public:
+  Screen(Machine& machine, Errors& errors);
+
+  // 0 text, 2 CGA 640x200, 3 Hercules 720x348. [5] for a mode the machine does not offer.
+  void setScreenMode(std::int16_t mode);
+  void setWorldWindow(Single x1, Single y1, Single x2, Single y2);
+  void clearScreen();
+  void setTextColors(std::int16_t foreground, std::int16_t background);
+  void drawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                std::int16_t colour, std::int16_t style, std::int16_t kind);
+  void plotPoint(std::int16_t x, std::int16_t y);
+  void drawCircle(std::int16_t x, std::int16_t y, Single radius, std::int16_t colour,
+                  std::optional<Single> aspect = std::nullopt);
+  void floodFill(std::int16_t x, std::int16_t y, std::int16_t paint, std::int16_t border);
+  void captureImage(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                    std::span<std::uint16_t> image);
+  void putImageXor(std::int16_t x, std::int16_t y, std::span<const std::uint16_t> image);
+  void locateText(std::int16_t row, std::int16_t column, std::int16_t cursorShown);
+  void printText(std::string_view text, bool lineEnd);
+  // Values of 16 or 32 bits alike.
+  void printFormatted(std::string_view picture, std::int32_t value);
+
+  std::int16_t mode() const { return mode_; }
+
+ private:
+  struct WorldWindow {
+    Single x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double sx = 0, sy = 0;
+  };
+
+  Machine& machine_;
+  Errors& errors_;
+  std::int16_t mode_ = 0;
+  std::optional<WorldWindow> window_;
+};
+
+}  // namespace vorkadel
