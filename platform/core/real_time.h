@@ -1,0 +1,13 @@
+#pragma once
+// The host's clocks, for machines that run in real time.
+
+#include <cstdint>
+
+namespace vorkadel {
+
+// Nanoseconds of the host's monotonic clock (an arbitrary origin; never goes back).
+std::int64_t hostMonotonicNs();
+// Nanoseconds since local midnight by the host's wall clock and time zone.
+std::int64_t hostTimeOfDayNs();
+
+}  // namespace vorkadel
