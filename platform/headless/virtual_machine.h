@@ -48,13 +48,13 @@ class VirtualMachine : public Machine {
   void setHerculesDriverResident(bool resident) { settings_.herculesDriverResident = resident; }
 
   // The key enters the type-ahead buffer when the virtual clock reaches the moment (keys at
-  // the same moment keep their order); one due now enters before the next call.
+  // the same moment keep their order); a key due already enters at once.
   void scheduleKey(std::int64_t at_ns, PcKey key);
   // Several keys typed one after another at the moment.
   void scheduleKeys(std::int64_t at_ns, std::initializer_list<PcKey> keys);
   // The action runs when the virtual clock reaches the moment (snapshots, text dumps).
   void scheduleAction(std::int64_t at_ns, std::function<void()> action);
-  // Throws VirtualTimeUp once the clock passes the moment; none by default.
+  // The clock stops at the moment and throws VirtualTimeUp; no deadline by default.
   void setDeadline(std::int64_t at_ns) { deadline_ns_ = at_ns; }
 
   // Every tone as it was queued: start, frequency (0 a pause), periods.
