@@ -1,0 +1,102 @@
+#include "play/shot_scoring.h"
+
+#include <cmath>
+
+#include "play/clock_wait.h"
+#include "play/key_texts.h"
+
+namespace vorkadel {
+
+namespace {
+
+constexpr std::int16_t CURSOR_HIDDEN = 0;
+constexpr std::int32_t SHOT_TONE_HZ = 100;
+constexpr Single SHOT_TONE_TICKS = 1;
+constexpr std::int16_t RING_SPACING = 20;
+constexpr std::int16_t EDGE_MARGIN = 5;
+constexpr std::int16_t NUDGE = 3;
+constexpr Single POINTS_SHOWN_S = 0.7f;
+constexpr std::int16_t SPRITE_OFFSET_X = -2;
+
+// The lower half of the cross's vertical axis, which the points text covers.
+constexpr std::int16_t AXIS_FIRST_Y = 250;
+constexpr std::int16_t AXIS_LAST_Y = 430;
+constexpr std::int16_t AXIS_STEP = 10;
+
+constexpr std::int16_t sign(std::int16_t value) {
+  return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+
+void putDot(Game& game) {
+  game.pc.screen.putImageXor(static_cast<std::int16_t>(game.vars.dotX + SPRITE_OFFSET_X),
+                             game.vars.dotY, game.vars.dotSprite);
+}
+
+// Erases the dot, moves it off the ring's edge, and draws it again.
+void nudgeDot(Game& game, RingEdgeMove move) {
+  if (move == RingEdgeMove::None) return;
+  putDot(game);
+  const DotPosition moved = movedDot({game.vars.dotX, game.vars.dotY}, move);
+  game.vars.dotX = moved.x;
+  game.vars.dotY = moved.y;
+  putDot(game);
+}
+
+void showPoints(Game& game, std::int16_t points) {
+  Screen& screen = game.pc.screen;
+  screen.locateText(21, 36, CURSOR_HIDDEN);
+  screen.printFormatted(points == 1 ? "## Punt" : "## Punten", points);
+  waitClockSeconds(game.pc.clock, POINTS_SHOWN_S);
+  screen.locateText(21, 35, CURSOR_HIDDEN);
+  screen.printText("          ", false);
+  // The text covered part of the cross's lower axis: plot all of that half again.
+  for (std::int16_t y = AXIS_FIRST_Y; y <= AXIS_LAST_Y; y += AXIS_STEP) screen.plotPoint(0, y);
+}
+
+}  // namespace
+
+Extended distanceFromCentre(DotPosition dot) {
+  const Extended x = dot.x;
+  const Extended y = dot.y;
+  return std::sqrt(x * x + y * y);
+}
+
+std::int16_t hitDistanceOf(DotPosition dot) {
+  return toInt16(distanceFromCentre(dot) + 10);
+}
+
+RingEdgeMove ringEdgeMove(std::int16_t hitDistance) {
+  const int remainder = hitDistance % RING_SPACING;
+  if (remainder < EDGE_MARGIN) return RingEdgeMove::Out;
+  if (remainder > RING_SPACING - EDGE_MARGIN) return RingEdgeMove::In;
+  return RingEdgeMove::None;
+}
+
+DotPosition movedDot(DotPosition dot, RingEdgeMove move) {
+  const int direction = move == RingEdgeMove::Out ? 1 : (move == RingEdgeMove::In ? -1 : 0);
+  return {static_cast<std::int16_t>(dot.x + direction * NUDGE * sign(dot.x)),
+          static_cast<std::int16_t>(dot.y + direction * NUDGE * sign(dot.y))};
+}
+
+std::int16_t pointsAt(DotPosition dot) {
+  const std::int16_t points =
+      toInt16(10 - floorOf((distanceFromCentre(dot) + 9.5L) / RING_SPACING));
+  return points < 0 ? std::int16_t{0} : points;
+}
+
+void scoreShot(Game& game) {
+  GameVariables& vars = game.vars;
+  game.pc.speaker.playTone(SHOT_TONE_HZ, SHOT_TONE_TICKS);
+  nudgeDot(game, ringEdgeMove(hitDistanceOf({vars.dotX, vars.dotY})));
+  const std::int16_t shotPoints = pointsAt({vars.dotX, vars.dotY});
+  showPoints(game, shotPoints);
+
+  vars.totalScore = static_cast<std::int16_t>(vars.totalScore + shotPoints);
+  game.pc.screen.locateText(25, 3, CURSOR_HIDDEN);
+  game.pc.screen.printFormatted("Score:####", vars.totalScore);
+
+  // Only the first waiting key is looked at; the next aim loop drains the rest.
+  if (game.pc.keyboard.pollKey() == ESC_KEY) vars.shotNumber = ABORT_MARK;
+}
+
+}  // namespace vorkadel

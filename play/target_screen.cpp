@@ -1,0 +1,102 @@
+#include "play/target_screen.h"
+
+#include "play/clock_wait.h"
+#include "play/field_frame.h"
+#include "play/key_texts.h"
+
+namespace vorkadel {
+
+namespace {
+
+constexpr std::int16_t CURSOR_HIDDEN = 0;
+
+constexpr std::int16_t CROSS_FIRST_RADIUS = 250;
+constexpr std::int16_t CROSS_LAST_RADIUS = 490;
+constexpr std::int16_t CROSS_STEP = 10;
+// The vertical axis and the diagonals stop here, inside the frame bars.
+constexpr std::int16_t CROSS_DIAGONAL_LAST_RADIUS = 430;
+constexpr Single SHORT_TONE_TICKS = 0.2f;
+
+// The cross's tone falls as it grows: 500 Hz at r = 250 down to 260 Hz.
+constexpr std::int32_t fallingToneHz(std::int32_t r) {
+  return 750 - r;
+}
+
+// The rings sound the falling tone at the value the cross loop left behind.
+constexpr std::int32_t RING_TONE_HZ = fallingToneHz(CROSS_LAST_RADIUS + CROSS_STEP);
+
+constexpr Single START_WAIT_S = 2.0f;
+constexpr std::array<std::int32_t, 3> STARTING_TONES_HZ{750, 300, 750};
+constexpr Single STARTING_TONE_TICKS = 2;
+
+void printBottomFields(Game& game) {
+  Screen& screen = game.pc.screen;
+  screen.locateText(25, 3, CURSOR_HIDDEN);
+  screen.printFormatted("Score:####", game.vars.totalScore);
+  screen.locateText(25, 70, CURSOR_HIDDEN);
+  screen.printFormatted("Schot:##", game.vars.shotNumber);
+}
+
+void growCross(Game& game) {
+  Screen& screen = game.pc.screen;
+  for (std::int16_t r = CROSS_FIRST_RADIUS; r <= CROSS_LAST_RADIUS; r += CROSS_STEP) {
+    const bool withDiagonals = r <= CROSS_DIAGONAL_LAST_RADIUS;
+    screen.plotPoint(r, 0);
+    screen.plotPoint(static_cast<std::int16_t>(-r), 0);
+    if (withDiagonals) {
+      screen.plotPoint(0, r);
+      screen.plotPoint(0, static_cast<std::int16_t>(-r));
+    }
+    // No pause of its own: each step lasts as long as the tone queue makes playTone wait.
+    game.pc.speaker.playTone(fallingToneHz(r), SHORT_TONE_TICKS);
+    if (withDiagonals) {
+      const auto minusR = static_cast<std::int16_t>(-r);
+      screen.plotPoint(r, r);
+      screen.plotPoint(r, minusR);
+      screen.plotPoint(minusR, r);
+      screen.plotPoint(minusR, minusR);
+    }
+  }
+}
+
+void drawTarget(Game& game) {
+  Screen& screen = game.pc.screen;
+  const Single circleAspect = game.vars.circleAspect;
+  const TargetRings& rings = targetRingsFor(circleAspect);
+  for (std::size_t row = 0; row < rings.size(); ++row) {
+    const TargetRing& ring = rings[row];
+    screen.drawCircle(ring.x, ring.y, ring.radius, ring.colour, ringAspect(ring, circleAspect));
+    screen.floodFill(0, 0, ring.colour, ring.colour);
+    if (row + 1 < rings.size()) game.pc.speaker.playTone(RING_TONE_HZ, SHORT_TONE_TICKS);
+  }
+}
+
+}  // namespace
+
+const TargetRings& targetRingsFor(Single circleAspect) {
+  return circleAspect > HERCULES_ASPECT_THRESHOLD ? HERCULES_RINGS : CGA_RINGS;
+}
+
+Single ringAspect(const TargetRing& ring, Single circleAspect) {
+  return toSingle(Extended{circleAspect} - Extended{ring.aspectReduction});
+}
+
+void drawTargetScreen(Game& game) {
+  game.pc.screen.clearScreen();
+  drawFieldFrame(game);
+  printBottomFields(game);
+  growCross(game);
+  drawTarget(game);
+
+  // The one chance to abandon: only the first key waiting counts, any other is dropped.
+  if (game.pc.keyboard.pollKey() == ESC_KEY) {
+    game.vars.shotNumber = ABORT_MARK;
+    return;
+  }
+  waitClockSeconds(game.pc.clock, START_WAIT_S);
+  for (const std::int32_t freq_hz : STARTING_TONES_HZ) {
+    game.pc.speaker.playTone(freq_hz, STARTING_TONE_TICKS);
+  }
+}
+
+}  // namespace vorkadel

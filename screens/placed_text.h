@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "game/game_context.h"
+
+namespace vorkadel {
+
+// A text of a screen's layout: where it goes and whether a line end follows it.
+struct PlacedText {
+  std::int16_t row = 1;
+  std::int16_t column = 1;
+  std::string_view text;
+  bool lineEnd = false;
+};
+
+// Each text placed with the cursor hidden, then printed.
+void printPlacedTexts(Game& game, std::span<const PlacedText> texts);
+
+}  // namespace vorkadel

@@ -1,0 +1,94 @@
+#include "screens/title_menu.h"
+
+#include <array>
+#include <string>
+
+#include "screens/instructions.h"
+#include "screens/menu_keys.h"
+#include "screens/placed_text.h"
+
+namespace vorkadel {
+
+namespace {
+
+constexpr std::int16_t LIT = 1;
+constexpr std::int16_t DARK = 0;
+constexpr std::int16_t SOLID = -1;
+constexpr std::int16_t FILLED_BOX = 2;
+
+constexpr std::array<PlacedText, 6> TITLE_TEXTS{{
+    {7, 32, " V O R K A D E L ", false},
+    {9, 29, MAKERS_NOTICE_LONG, true},
+    {15, 31, "1. Vorkadel spelen", false},
+    {16, 31, "2. Instrukties", false},
+    {17, 31, "9. Einde programma", false},
+    {20, 33, "MAAK UW KEUZE", false},
+}};
+
+constexpr std::string_view PLAY_CHOICE = "1";
+constexpr std::string_view INSTRUCTIONS_CHOICE = "2";
+constexpr std::string_view END_CHOICE = "9";
+
+// Stars land anywhere in the square from -450 to 450, over the frame and the texts too.
+constexpr Extended STAR_SPAN = 900;
+constexpr Extended STAR_OFFSET = -450;
+
+void drawTitleScreen(Game& game) {
+  Screen& screen = game.pc.screen;
+  screen.clearScreen();
+  // A dark box inside a lit one leaves a lit frame round the maker's notice.
+  screen.drawLine(-150, -75, 150, 0, LIT, SOLID, FILLED_BOX);
+  screen.drawLine(-130, -65, 130, -10, DARK, SOLID, FILLED_BOX);
+  printPlacedTexts(game, TITLE_TEXTS);
+}
+
+void plotStar(Game& game) {
+  RandomGenerator& random = game.pc.random;
+  const std::int16_t x = toInt16(Extended{random.randomUnit()} * STAR_SPAN + STAR_OFFSET);
+  const std::int16_t y = toInt16(Extended{random.randomUnit()} * STAR_SPAN + STAR_OFFSET);
+  game.pc.screen.plotPoint(x, y);
+}
+
+bool isChoice(const std::string& key) {
+  return key == PLAY_CHOICE || key == INSTRUCTIONS_CHOICE || key == END_CHOICE;
+}
+
+// One star and one key poll per pass, without a pause; after the last star only the polls.
+std::string waitForChoice(Game& game) {
+  std::int16_t dotCount = 0;
+  for (;;) {
+    if (dotCount < STAR_FIELD_DOTS) {
+      plotStar(game);
+      ++dotCount;
+    }
+    const std::string key = game.pc.keyboard.pollKey();
+    if (isChoice(key)) return key;
+    if (!key.empty()) beepRejectedKey(game);
+  }
+}
+
+[[noreturn]] void endOnTextScreen(Game& game) {
+  Screen& screen = game.pc.screen;
+  screen.setScreenMode(0);
+  screen.setTextColors(7, 0);
+  screen.clearScreen();
+  game.pc.programs.endProgram();
+}
+
+}  // namespace
+
+void showTitleMenu(Game& game) {
+  for (;;) {
+    drawTitleScreen(game);
+    emptyKeyboard(game);
+    const std::string choice = waitForChoice(game);
+    if (choice == INSTRUCTIONS_CHOICE) {
+      showInstructions(game);
+      continue;
+    }
+    if (choice == END_CHOICE) endOnTextScreen(game);
+    return;
+  }
+}
+
+}  // namespace vorkadel

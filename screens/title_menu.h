@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/game_context.h"
+
+namespace vorkadel {
+
+// Most dots of the star field that grows while the menu waits.
+inline constexpr std::int16_t STAR_FIELD_DOTS = 500;
+
+// The title screen and main menu. Returns when the player types "1"; "2" shows the
+// instructions and then the title screen anew; "9" ends the program on a cleared text screen.
+void showTitleMenu(Game& game);
+
+}  // namespace vorkadel
