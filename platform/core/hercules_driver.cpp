@@ -12,7 +12,9 @@ namespace vorkadel {
 
 namespace {
 
-std::string privateTmpFolder() { return "/tmp/vorkadel-" + std::to_string(getuid()); }
+std::string privateTmpFolder() {
+  return "/tmp/vorkadel-" + std::to_string(getuid());
+}
 
 }  // namespace
 

@@ -29,9 +29,13 @@ inline std::int16_t toInt16(Extended value) {
 }
 
 // The greatest integer not above the value, kept as a floating value: floor(-0.5) = -1.
-inline Extended floorOf(Extended value) { return std::floor(value); }
+inline Extended floorOf(Extended value) {
+  return std::floor(value);
+}
 
 // Storing into a variable rounds to single precision.
-inline Single toSingle(Extended value) { return static_cast<Single>(value); }
+inline Single toSingle(Extended value) {
+  return static_cast<Single>(value);
+}
 
 }  // namespace vorkadel

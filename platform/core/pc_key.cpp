@@ -13,14 +13,19 @@ struct NamedKey {
 };
 
 constexpr std::array NAMED_KEYS{
-    NamedKey{"ESC", PcKey::plain(27)},          NamedKey{"SPACE", PcKey::plain(32)},
-    NamedKey{"ENTER", PcKey::plain(13)},        NamedKey{"BACKSPACE", PcKey::plain(8)},
-    NamedKey{"TAB", PcKey::plain(9)},           NamedKey{"HOME", PcKey::special(scan::HOME)},
-    NamedKey{"END", PcKey::special(scan::END)}, NamedKey{"INSERT", PcKey::special(scan::INSERT)},
+    NamedKey{"ESC", PcKey::plain(27)},
+    NamedKey{"SPACE", PcKey::plain(32)},
+    NamedKey{"ENTER", PcKey::plain(13)},
+    NamedKey{"BACKSPACE", PcKey::plain(8)},
+    NamedKey{"TAB", PcKey::plain(9)},
+    NamedKey{"HOME", PcKey::special(scan::HOME)},
+    NamedKey{"END", PcKey::special(scan::END)},
+    NamedKey{"INSERT", PcKey::special(scan::INSERT)},
     NamedKey{"DELETE", PcKey::special(scan::DELETE)},
     NamedKey{"LEFT", PcKey::special(scan::LEFT)},
     NamedKey{"RIGHT", PcKey::special(scan::RIGHT)},
-    NamedKey{"UP", PcKey::special(scan::UP)},   NamedKey{"DOWN", PcKey::special(scan::DOWN)},
+    NamedKey{"UP", PcKey::special(scan::UP)},
+    NamedKey{"DOWN", PcKey::special(scan::DOWN)},
     NamedKey{"PGUP", PcKey::special(scan::PGUP)},
     NamedKey{"PGDN", PcKey::special(scan::PGDN)},
 };

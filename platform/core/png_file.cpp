@@ -50,7 +50,8 @@ bool writePng(const std::string& path, const GrayPicture& picture,
   png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8,
                PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (aspect) png_set_pHYs(png, info, aspect->x_per_metre, aspect->y_per_metre, PNG_RESOLUTION_METER);
+  if (aspect)
+    png_set_pHYs(png, info, aspect->x_per_metre, aspect->y_per_metre, PNG_RESOLUTION_METER);
   png_write_info(png, info);
   for (int y = 0; y < picture.height; ++y) {
     png_write_row(png, picture.pixels.data() + std::size_t(y) * std::size_t(picture.width));

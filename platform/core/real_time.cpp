@@ -16,7 +16,8 @@ std::int64_t hostTimeOfDayNs() {
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   localtime_r(&now.tv_sec, &local);
-  const std::int64_t seconds = (std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec;
+  const std::int64_t seconds =
+      (std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec;
   return seconds * 1'000'000'000 + now.tv_nsec;
 }
 

@@ -14,7 +14,8 @@ ScheduledTone ToneTimeline::append(std::int64_t now_ns, std::int32_t freq_hz,
   ScheduledTone tone;
   {
     std::lock_guard lock(mutex_);
-    std::erase_if(tones_, [now_ns](const ScheduledTone& t) { return t.end_ns < now_ns - FORGET_AFTER_NS; });
+    std::erase_if(tones_,
+                  [now_ns](const ScheduledTone& t) { return t.end_ns < now_ns - FORGET_AFTER_NS; });
     const std::int64_t last_end = tones_.empty() ? now_ns : tones_.back().end_ns;
     tone.start_ns = std::max(now_ns, last_end);
     tone.end_ns = tone.start_ns + periodsToNs(periods);
@@ -41,9 +42,8 @@ std::int64_t ToneTimeline::periodsLeft(std::int64_t now_ns) const {
 
 int ToneTimeline::waitingCount(std::int64_t now_ns) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(tones_.begin(), tones_.end(), [now_ns](const auto& t) {
-    return t.start_ns > now_ns;
-  }));
+  return static_cast<int>(std::count_if(tones_.begin(), tones_.end(),
+                                        [now_ns](const auto& t) { return t.start_ns > now_ns; }));
 }
 
 void ToneTimeline::silence(std::int64_t now_ns) {
@@ -52,8 +52,7 @@ void ToneTimeline::silence(std::int64_t now_ns) {
   for (ScheduledTone& tone : tones_) tone.end_ns = std::min(tone.end_ns, now_ns);
 }
 
-std::vector<ScheduledTone> ToneTimeline::between(std::int64_t from_ns,
-                                                 std::int64_t to_ns) const {
+std::vector<ScheduledTone> ToneTimeline::between(std::int64_t from_ns, std::int64_t to_ns) const {
   std::lock_guard lock(mutex_);
   std::vector<ScheduledTone> result;
   for (const ScheduledTone& tone : tones_) {

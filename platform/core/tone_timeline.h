@@ -19,7 +19,7 @@ constexpr std::int64_t periodsToNs(std::int64_t periods) {
 
 struct ScheduledTone {
   std::int64_t start_ns = 0;
-  std::int64_t end_ns = 0;  // cut short by silence()
+  std::int64_t end_ns = 0;   // cut short by silence()
   std::int32_t freq_hz = 0;  // 0: a pause (the speaker driven far above hearing)
   std::int32_t periods = 0;  // the length it was queued with
 };

@@ -35,12 +35,8 @@ struct ScreenImage {
   const TextCell& cell(int row, int column) const {
     return text[static_cast<std::size_t>((row - 1) * TEXT_COLUMNS + (column - 1))];
   }
-  std::uint8_t& pixel(int x, int y) {
-    return pixels[static_cast<std::size_t>(y * width + x)];
-  }
-  std::uint8_t pixel(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y * width + x)];
-  }
+  std::uint8_t& pixel(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  std::uint8_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
 class VideoMemory {

@@ -16,10 +16,10 @@ inline constexpr std::int64_t NS_PER_SECOND = 1'000'000'000;
 
 // What each call costs on the virtual clock.
 struct VirtualCosts {
-  std::int64_t keyTaken_ns = 100'000;       // pollKey that hands over a key: 0.1 ms
-  std::int64_t noKey_ns = 1'000'000;        // pollKey that finds the buffer empty: 1 ms
-  std::int64_t clockRead_ns = 100'000;      // clockSeconds: 0.1 ms
-  std::int64_t countingStep_ns = 1'000;     // one pass of the counting loop: 1 us
+  std::int64_t keyTaken_ns = 100'000;    // pollKey that hands over a key: 0.1 ms
+  std::int64_t noKey_ns = 1'000'000;     // pollKey that finds the buffer empty: 1 ms
+  std::int64_t clockRead_ns = 100'000;   // clockSeconds: 0.1 ms
+  std::int64_t countingStep_ns = 1'000;  // one pass of the counting loop: 1 us
 };
 
 struct VirtualMachineSettings {

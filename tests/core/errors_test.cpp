@@ -1,0 +1,51 @@
+#include "platform/core/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace vorkadel {
+namespace {
+
+TEST(ErrorTable, NamesEveryNumberTheServicesRaise) {
+  struct Case {
+    std::int16_t number;
+    const char* text;
+  };
+  constexpr Case CASES[] = {{5, "Illegal function call"}, {6, "Overflow"},
+                            {7, "Out of memory"},         {52, "Bad file name or number"},
+                            {53, "File not found"},       {54, "Bad file mode"},
+                            {57, "Device I/O error"},     {61, "Disk full"},
+                            {63, "Bad record number"},    {64, "Bad file name"},
+                            {70, "Permission denied"},    {71, "Disk not ready"},
+                            {72, "Disk-media error"},     {75, "Path/File access error"},
+                            {76, "Path not found"}};
+  for (const Case& c : CASES) EXPECT_STREQ(errorText(c.number), c.text) << "error " << c.number;
+  EXPECT_STREQ(errorText(999), "Unprintable error");
+}
+
+TEST(ErrorCapture, StoresTheNumberAndOverwritesTheLastOne) {
+  Errors errors;
+  std::int16_t lastError = 0;
+  errors.captureInto(lastError);
+  errors.raise(error::FILE_NOT_FOUND);
+  EXPECT_EQ(lastError, 53);
+  errors.raise(error::PERMISSION_DENIED);
+  EXPECT_EQ(lastError, 70);
+}
+
+TEST(ErrorCapture, WithoutCaptureTheFailureEndsTheProgramWithItsText) {
+  Errors errors;
+  std::int16_t variable = 0;
+  errors.captureInto(variable);
+  errors.releaseCapture();
+  try {
+    errors.raise(error::ILLEGAL_FUNCTION_CALL);
+    FAIL() << "no exception";
+  } catch (const UncaughtError& failure) {
+    EXPECT_EQ(failure.number(), 5);
+    EXPECT_NE(std::string(failure.what()).find("Illegal function call"), std::string::npos);
+  }
+  EXPECT_EQ(variable, 0);
+}
+
+}  // namespace
+}  // namespace vorkadel

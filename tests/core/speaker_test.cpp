@@ -1,0 +1,88 @@
+#include "platform/core/speaker.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/virtual_machine.h"
+
+namespace vorkadel {
+namespace {
+
+TEST(TonePeriods, LastTwentyTwoTimesTheTicksAndAHalfMore) {
+  struct Case {
+    Single ticks;
+    std::int32_t periods;
+  };
+  constexpr Case CASES[] = {
+      {2, 66},     {1, 33},   {0.2f, 6}, {0.01f, 0}, {0.5f, 16}, {0, 0}, {65535.0f / 22, 98302},
+      {-0.1f, -1}, {2979, -1}};
+  for (const Case& c : CASES) EXPECT_EQ(tonePeriods(c.ticks), c.periods) << "ticks " << c.ticks;
+}
+
+struct SpeakerFixture : ::testing::Test {
+  VirtualMachine vm;
+  Errors errors;
+  Speaker speaker{vm, errors};
+  std::int16_t failure = 0;
+};
+
+TEST_F(SpeakerFixture, RejectsFrequenciesAndDurationsOutOfRangeWithoutSounding) {
+  errors.captureInto(failure);
+  const std::pair<std::int32_t, Single> BAD[] = {{30, 1}, {1, 1},    {36, 1},
+                                                 {-1, 1}, {100, -1}, {100, 3000}};
+  for (auto [freq, ticks] : BAD) {
+    failure = 0;
+    speaker.playTone(freq, ticks);
+    EXPECT_EQ(failure, 5) << freq << " Hz, " << ticks << " ticks";
+  }
+  EXPECT_TRUE(vm.toneLog().empty());
+  speaker.playTone(37, 1);
+  speaker.playTone(0, 1);  // a pause
+  EXPECT_EQ(failure, 5);
+  EXPECT_EQ(vm.toneLog().size(), 2u);
+}
+
+TEST_F(SpeakerFixture, ATooShortDurationDoesNothingAtAll) {
+  speaker.playTone(100, 0.01f);
+  EXPECT_TRUE(vm.toneLog().empty());
+  EXPECT_EQ(vm.monotonicNs(), 0);
+}
+
+TEST_F(SpeakerFixture, FiveTonesPlayBackToBackAndTheLastCallReturnsEarly) {
+  for (int freq : {500, 300, 500, 300, 500}) speaker.playTone(freq, 2);
+  const auto& log = vm.toneLog();
+  ASSERT_EQ(log.size(), 5u);
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    EXPECT_EQ(log[i].periods, 66);
+    if (i > 0) {
+      EXPECT_EQ(log[i].start_ns, log[i - 1].end_ns) << "tone " << i;
+    }
+  }
+  EXPECT_NEAR(double(log.back().end_ns) / 1e9, 5 * 66 * 2048 / 1193182.0, 1e-6);  // ~0.57 s
+  EXPECT_LT(vm.monotonicNs(), log.back().end_ns);
+  EXPECT_LT(vm.monotonicNs(), log[3].end_ns);
+}
+
+TEST_F(SpeakerFixture, WaitsWhileTheSoundingToneHasTwoPeriodsLeftOrTwoWait) {
+  speaker.playTone(500, 2);  // sounds at once
+  EXPECT_EQ(vm.monotonicNs(), 0);
+  speaker.playTone(300, 2);  // waits for the first tone's last period
+  const std::int64_t firstEnd = vm.toneLog()[0].end_ns;
+  EXPECT_EQ(vm.monotonicNs(), firstEnd - periodsToNs(1));
+  speaker.playTone(500, 2);  // one waiting, the sounding one in its last period: no wait
+  EXPECT_EQ(vm.monotonicNs(), firstEnd - periodsToNs(1));
+  speaker.playTone(300, 2);  // two waiting: waits for the second tone's last period
+  EXPECT_EQ(vm.monotonicNs(), vm.toneLog()[1].end_ns - periodsToNs(1));
+}
+
+TEST_F(SpeakerFixture, ZeroDurationSilencesAndDropsTheQueue) {
+  for (int i = 0; i < 3; ++i) speaker.playTone(440, 2);
+  const std::int64_t now = vm.monotonicNs();
+  speaker.playTone(440, 0);
+  EXPECT_EQ(vm.tones().periodsLeft(now), 0);
+  EXPECT_EQ(vm.tones().waitingCount(now), 0);
+  speaker.playTone(220, 1);
+  EXPECT_EQ(vm.toneLog().back().start_ns, now);
+}
+
+}  // namespace
+}  // namespace vorkadel
