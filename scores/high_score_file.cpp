@@ -1,0 +1,87 @@
+#include "scores/high_score_file.h"
+
+#include <algorithm>
+
+namespace vorkadel {
+
+namespace {
+
+constexpr std::size_t SCORE_OFFSET = NAME_LENGTH;
+constexpr std::size_t SCORE_BYTES = 4;
+
+bool isWholeRecord(std::span<const std::uint8_t> record) {
+  return record.size() == static_cast<std::size_t>(HIGH_SCORE_RECORD_LENGTH);
+}
+
+std::int32_t recordNumberOf(std::size_t index) {
+  return static_cast<std::int32_t>(index) + 1;
+}
+
+}  // namespace
+
+HighScoreEntry decodeHighScoreRecord(std::span<const std::uint8_t> record) {
+  HighScoreEntry entry;
+  if (!isWholeRecord(record)) return entry;
+  std::copy_n(record.begin(), NAME_LENGTH, entry.name.begin());
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < SCORE_BYTES; ++i) {
+    bits |= std::uint32_t{record[SCORE_OFFSET + i]} << (8 * i);
+  }
+  entry.score = static_cast<std::int32_t>(bits);
+  return entry;
+}
+
+void encodeHighScoreRecord(const HighScoreEntry& entry, std::span<std::uint8_t> record) {
+  if (!isWholeRecord(record)) return;
+  std::copy(entry.name.begin(), entry.name.end(), record.begin());
+  const auto bits = static_cast<std::uint32_t>(entry.score);
+  for (std::size_t i = 0; i < SCORE_BYTES; ++i) {
+    record[SCORE_OFFSET + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
+}
+
+void loadHighScores(Game& game) {
+  GameVariables& vars = game.vars;
+  Files& files = game.pc.files;
+  vars.diskError = 0;
+  vars.reportedDiskError = 0;
+
+  // The existence test: the game never creates the file on its own.
+  files.openForInput(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME);
+  files.closeFile(HIGH_SCORE_FILE_NUMBER);
+  if (vars.diskError != 0) {
+    vars.reportedDiskError = vars.diskError;
+    return;
+  }
+
+  files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH);
+  for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {
+    files.readRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
+    vars.highScoreTable[i] = decodeHighScoreRecord(files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
+  }
+  files.closeFile(HIGH_SCORE_FILE_NUMBER);
+
+  // A record that could not be read is a failed load too: a table the screen never read
+  // must not be ranked and saved over the good file.
+  if (vars.diskError != 0) vars.reportedDiskError = vars.diskError;
+}
+
+void saveHighScores(Game& game) {
+  GameVariables& vars = game.vars;
+  Files& files = game.pc.files;
+  vars.diskError = 0;
+
+  // The records reach the file together on close, so a crash or a full disk in the middle
+  // leaves the old table or the new one, never a mix.
+  files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH,
+                   WriteMode::ReplaceOnClose);
+  for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {
+    encodeHighScoreRecord(vars.highScoreTable[i], files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
+    files.writeRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
+  }
+  files.closeFile(HIGH_SCORE_FILE_NUMBER);
+
+  if (vars.diskError != 0) vars.reportedDiskError = vars.diskError;
+}
+
+}  // namespace vorkadel

@@ -1,0 +1,30 @@
+#include "scores/high_score_ranking.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vorkadel {
+
+bool isMarkedEntry(const HighScoreEntry& entry) {
+  return std::equal(
+      entry.name.begin(), entry.name.begin() + MARK_LENGTH, PLACEHOLDER_NAME.begin(),
+      [](std::uint8_t stored, char mark) { return stored == static_cast<std::uint8_t>(mark); });
+}
+
+void sortHighScores(HighScoreTable& table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    for (std::size_t j = i + 1; j < table.size(); ++j) {
+      if (table[i].score < table[j].score) std::swap(table[i], table[j]);
+    }
+  }
+}
+
+void rankTotalScore(GameVariables& vars) {
+  HighScoreEntry& last = vars.highScoreTable.back();
+  if (std::int32_t{vars.totalScore} <= last.score) return;
+  last.score = vars.totalScore;
+  std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), last.name.begin());
+  sortHighScores(vars.highScoreTable);
+}
+
+}  // namespace vorkadel

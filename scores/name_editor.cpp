@@ -1,0 +1,98 @@
+#include "scores/name_editor.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "scores/name_field.h"
+
+namespace vorkadel {
+
+namespace {
+
+constexpr std::int16_t FIELD_COLUMN = 30;
+constexpr std::int16_t FIRST_TABLE_ROW = 10;  // entry k lies on row 10 + k
+constexpr Single CURSOR_ON_SECONDS = 0.1f;
+constexpr Single BLINK_CYCLE_SECONDS = 0.2f;
+constexpr std::string_view CURSOR_MARK = "_";
+
+class NameEditor {
+ public:
+  NameEditor(Game& game, std::int16_t slot)
+      : game_(game), row_(static_cast<std::int16_t>(FIRST_TABLE_ROW + slot)) {}
+
+  void run() {
+    printField();
+    placeCursor();
+    for (;;) {
+      const NameKeyOutcome outcome = applyNameKey(field_, waitForKey());
+      if (outcome.ends) break;
+      if (outcome.changed) printField();
+      placeCursor();
+    }
+  }
+
+  const NameField& field() const { return field_; }
+
+  void printField() {
+    game_.pc.screen.locateText(row_, FIELD_COLUMN, 0);
+    game_.pc.screen.printText(asText(field_.text), false);
+  }
+
+ private:
+  static std::string_view asText(const std::array<std::uint8_t, NAME_LENGTH>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  }
+
+  void placeCursor() {
+    game_.pc.screen.locateText(row_, static_cast<std::int16_t>(FIELD_COLUMN - 1 + field_.cursorPos),
+                               1);
+  }
+
+  void printAtCursor(std::string_view text) {
+    placeCursor();
+    game_.pc.screen.printText(text, false);
+  }
+
+  // Keys are read only between blink cycles: one typed during a cycle waits for its end.
+  std::int16_t waitForKey() {
+    for (;;) {
+      const std::string key = game_.pc.keyboard.pollKey();
+      if (!key.empty()) return nameKeyCode(key);
+      runBlinkCycle();
+    }
+  }
+
+  // "_" for a tenth of a second, then the real character for the next tenth.
+  void runBlinkCycle() {
+    const Single t0 = game_.pc.clock.clockSeconds();
+    printAtCursor(CURSOR_MARK);
+    waitWhileWithin(t0, CURSOR_ON_SECONDS);
+    const auto under = static_cast<char>(field_.underCursor());
+    printAtCursor(std::string_view(&under, 1));
+    waitWhileWithin(t0, BLINK_CYCLE_SECONDS);
+  }
+
+  // The absolute difference lets a wait across midnight end early, as the clock falls to 0.
+  void waitWhileWithin(Single t0, Single limit_s) {
+    while (std::fabs(Extended{game_.pc.clock.clockSeconds()} - Extended{t0}) <= limit_s) {
+    }
+  }
+
+  Game& game_;
+  std::int16_t row_ = FIRST_TABLE_ROW;
+  NameField field_;
+};
+
+}  // namespace
+
+void enterPlayerName(Game& game) {
+  const std::int16_t slot = game.vars.editSlot;
+  // Only the high-score screen calls the editor, always with an entry's number.
+  if (slot < 1 || slot > static_cast<std::int16_t>(HIGH_SCORE_ENTRIES)) return;
+  NameEditor editor(game, slot);
+  editor.run();
+  game.vars.highScoreTable[static_cast<std::size_t>(slot - 1)].name = editor.field().text;
+  editor.printField();
+}
+
+}  // namespace vorkadel
