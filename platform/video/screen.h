@@ -11,6 +11,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/machine.h"
 #include "platform/core/numbers.h"
+#include "platform/video/world_window.h"
 
 namespace vorkadel {
 
@@ -40,15 +41,22 @@ class Screen {
   std::int16_t mode() const { return mode_; }
 
  private:
-  struct WorldWindow {
-    Single x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double sx = 0, sy = 0;
-  };
+  bool offers(std::int16_t mode) const;
+  // Raises [5] and answers false in the text mode.
+  bool requireGraphics();
+  PixelPoint toPixel(std::int16_t x, std::int16_t y) const;
+  std::uint8_t textAttribute() const;
+  void printCharacter(ScreenImage& image, std::uint8_t character);
+  void endLine(ScreenImage& image);
 
   Machine& machine_;
   Errors& errors_;
   std::int16_t mode_ = 0;
   std::optional<WorldWindow> window_;
+  std::int16_t textForeground_ = 7;
+  std::int16_t textBackground_ = 0;
+  // The last character went into column 80: the next one goes to the next row.
+  bool pastLastColumn_ = false;
 };
 
 }  // namespace vorkadel
