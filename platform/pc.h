@@ -11,19 +11,22 @@
 #include "platform/core/speaker.h"
 #include "platform/files/files.h"
 #include "platform/files/programs.h"
+#include "platform/files/system_calls.h"
 #include "platform/video/screen.h"
 
 namespace vorkadel {
 
 struct Pc {
-  explicit Pc(Machine& machine)
-      : machine(machine),
-        screen(machine, errors),
-        keyboard(machine),
-        speaker(machine, errors),
-        clock(machine),
-        countingLoop(machine),
-        files(errors),
+  explicit Pc(Machine& pcMachine) : Pc(pcMachine, posixSystemCalls()) {}
+  // With other system calls for the files than the real ones (tests inject failures).
+  Pc(Machine& pcMachine, SystemCalls& systemCalls)
+      : machine(pcMachine),
+        screen(pcMachine, errors),
+        keyboard(pcMachine),
+        speaker(pcMachine, errors),
+        clock(pcMachine),
+        countingLoop(pcMachine),
+        files(errors, systemCalls),
         programs(errors, files) {}
 
   Machine& machine;
