@@ -18,6 +18,7 @@ constexpr std::array ERROR_TABLE{
     ErrorEntry{error::BAD_FILE_NUMBER, "Bad file name or number"},
     ErrorEntry{error::FILE_NOT_FOUND, "File not found"},
     ErrorEntry{error::BAD_FILE_MODE, "Bad file mode"},
+    ErrorEntry{error::FILE_ALREADY_OPEN, "File already open"},
     ErrorEntry{error::DEVICE_IO_ERROR, "Device I/O error"},
     ErrorEntry{error::DISK_FULL, "Disk full"},
     ErrorEntry{error::BAD_RECORD_NUMBER, "Bad record number"},

@@ -14,6 +14,7 @@ inline constexpr std::int16_t OUT_OF_MEMORY = 7;
 inline constexpr std::int16_t BAD_FILE_NUMBER = 52;
 inline constexpr std::int16_t FILE_NOT_FOUND = 53;
 inline constexpr std::int16_t BAD_FILE_MODE = 54;
+inline constexpr std::int16_t FILE_ALREADY_OPEN = 55;
 inline constexpr std::int16_t DEVICE_IO_ERROR = 57;
 inline constexpr std::int16_t DISK_FULL = 61;
 inline constexpr std::int16_t BAD_RECORD_NUMBER = 63;

@@ -2,6 +2,8 @@
 // DOS file services on numbered files in the current directory, with record buffers.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -15,9 +17,15 @@ enum class WriteMode {
   ReplaceOnClose,  // writes go to a copy beside the file, put in place atomically on close
 };
 
+struct OpenFile;
+class SystemCalls;
+
+// File numbers 1 to 255. A number already open cannot be opened again [55].
 class Files {
  public:
   explicit Files(Errors& errors);
+  // With other system calls than the real ones (tests inject failures through them).
+  Files(Errors& errors, SystemCalls& systemCalls);
   ~Files();
   Files(const Files&) = delete;
   Files& operator=(const Files&) = delete;
@@ -32,6 +40,17 @@ class Files {
 
   // The record buffer of a file opened with openRandom; empty when there is none.
   std::span<std::uint8_t> recordBuffer(std::int16_t fileNumber);
+
+ private:
+  // The open file for a record operation, or nullptr after raising 52 or 54.
+  OpenFile* recordFile(std::int16_t fileNumber);
+  // Whether a file may be opened under the number; raises 52 or 55 when not.
+  bool numberFree(std::int16_t fileNumber);
+  std::int64_t recordOffset(const OpenFile& file, std::int32_t record) const;
+
+  Errors& errors_;
+  SystemCalls& systemCalls_;
+  std::map<std::int16_t, std::unique_ptr<OpenFile>> openFiles_;
 };
 
 }  // namespace vorkadel

@@ -1,0 +1,53 @@
+#include "platform/files/open_file.h"
+
+#include <algorithm>
+
+#include "platform/core/errors.h"
+#include "platform/files/full_io.h"
+#include "platform/files/os_errors.h"
+
+namespace vorkadel {
+
+std::int16_t readFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t offset) {
+  if (!file.readable) return error::PATH_FILE_ACCESS_ERROR;
+  if (file.replacement) {
+    const auto written = file.replacement->writtenRecords.find(offset);
+    if (written != file.replacement->writtenRecords.end()) {
+      std::copy(written->second.begin(), written->second.end(), file.recordBuffer.begin());
+      return 0;
+    }
+  }
+  std::vector<std::uint8_t> record(file.recordBuffer.size(), 0);
+  const std::int64_t count = readUpTo(calls, file.fd, record, offset);
+  if (count < 0) return errorForErrno(static_cast<int>(-count));
+  file.recordBuffer = std::move(record);
+  return 0;
+}
+
+std::int16_t writeFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t offset) {
+  if (file.writeRefusal != 0) return file.writeRefusal;
+  if (file.replacement) {
+    file.replacement->writtenRecords[offset] = file.recordBuffer;
+    return 0;
+  }
+  file.writtenInPlace = true;
+  return writeAll(calls, file.fd, file.recordBuffer, offset);
+}
+
+std::int16_t closeOpenFile(SystemCalls& calls, OpenFile& file) {
+  std::int16_t failure = 0;
+  if (file.replacement) failure = replaceFile(calls, file.fd, *file.replacement);
+  const int closed = calls.close(file.fd);
+  if (failure == 0 && closed < 0 && file.writtenInPlace) failure = errorForErrno(-closed);
+  file.fd = -1;
+  file.replacement.reset();
+  return failure;
+}
+
+void discardOpenFile(SystemCalls& calls, OpenFile& file) {
+  if (file.fd >= 0) calls.close(file.fd);
+  file.fd = -1;
+  file.replacement.reset();
+}
+
+}  // namespace vorkadel

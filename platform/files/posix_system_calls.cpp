@@ -1,0 +1,68 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/files/system_calls.h"
+
+namespace vorkadel {
+
+namespace {
+
+template <typename Call>
+auto retryInterrupted(Call call) {
+  while (true) {
+    auto result = call();
+    if (result >= 0) return result;
+    if (errno != EINTR) return static_cast<decltype(result)>(-errno);
+  }
+}
+
+class PosixSystemCalls final : public SystemCalls {
+ public:
+  int open(const char* path, int flags, mode_t mode) override {
+    return retryInterrupted([&] { return ::open(path, flags, mode); });
+  }
+  // A close interrupted by a signal has released the descriptor anyway, so it is not retried.
+  int close(int fd) override {
+    if (::close(fd) == 0) return 0;
+    return errno == EINTR ? 0 : -errno;
+  }
+  int fstat(int fd, struct stat& status) override {
+    return retryInterrupted([&] { return ::fstat(fd, &status); });
+  }
+  std::int64_t pread(int fd, std::span<std::uint8_t> buffer, std::int64_t offset) override {
+    return retryInterrupted([&] {
+      return static_cast<std::int64_t>(::pread(fd, buffer.data(), buffer.size(), offset));
+    });
+  }
+  std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) override {
+    return retryInterrupted(
+        [&] { return static_cast<std::int64_t>(::pwrite(fd, data.data(), data.size(), offset)); });
+  }
+  int fsync(int fd) override {
+    return retryInterrupted([&] { return ::fsync(fd); });
+  }
+  int fchmod(int fd, mode_t mode) override {
+    return retryInterrupted([&] { return ::fchmod(fd, mode); });
+  }
+  int fchown(int fd, uid_t owner, gid_t group) override {
+    return retryInterrupted([&] { return ::fchown(fd, owner, group); });
+  }
+  int rename(const char* from, const char* to) override {
+    return retryInterrupted([&] { return std::rename(from, to); });
+  }
+  int unlink(const char* path) override {
+    return retryInterrupted([&] { return ::unlink(path); });
+  }
+};
+
+}  // namespace
+
+SystemCalls& posixSystemCalls() {
+  static PosixSystemCalls calls;
+  return calls;
+}
+
+}  // namespace vorkadel

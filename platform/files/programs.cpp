@@ -1,0 +1,46 @@
+#include "platform/files/programs.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/program_exit.h"
+#include "platform/files/dos_commands.h"
+#include "platform/files/host_processes.h"
+
+namespace vorkadel {
+
+namespace {
+
+// The host's counterpart of \COMMAND.COM when COMSPEC names no interpreter.
+constexpr const char* DEFAULT_INTERPRETER = "/bin/sh";
+
+std::string commandInterpreter() {
+  const char* comspec = std::getenv("COMSPEC");
+  return comspec != nullptr && *comspec != '\0' ? comspec : DEFAULT_INTERPRETER;
+}
+
+}  // namespace
+
+void Programs::runProgram(std::string_view command) {
+  // A NUL cannot travel in a command line at all.
+  if (command.size() > MAX_COMMAND_CHARACTERS || command.find('\0') != std::string_view::npos) {
+    return errors_.raise(error::ILLEGAL_FUNCTION_CALL);
+  }
+  const int failure = runAndWait(commandInterpreter(), {"-c", hostCommandOf(command)});
+  if (failure == 0) return;
+  errors_.raise(failure == ENOMEM ? error::OUT_OF_MEMORY : error::ILLEGAL_FUNCTION_CALL);
+}
+
+void Programs::restartProgram(std::string_view executable) {
+  if (!isWellFormedProgramName(executable)) return errors_.raise(error::BAD_FILE_NAME);
+  files_.closeAll();
+  throw ProgramRestart{std::string(executable)};
+}
+
+void Programs::endProgram() {
+  files_.closeAll();
+  throw ProgramEnd{0};
+}
+
+}  // namespace vorkadel

@@ -1,0 +1,33 @@
+#pragma once
+// The operating-system calls the file services make, behind one interface so that tests can
+// make any one of them fail, or stop the machine dead, at a chosen moment.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <span>
+
+namespace vorkadel {
+
+// Each call returns its result, or -errno when it failed; EINTR is retried inside.
+class SystemCalls {
+ public:
+  virtual ~SystemCalls() = default;
+
+  virtual int open(const char* path, int flags, mode_t mode) = 0;
+  virtual int close(int fd) = 0;
+  virtual int fstat(int fd, struct stat& status) = 0;
+  virtual std::int64_t pread(int fd, std::span<std::uint8_t> buffer, std::int64_t offset) = 0;
+  virtual std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) = 0;
+  virtual int fsync(int fd) = 0;
+  virtual int fchmod(int fd, mode_t mode) = 0;
+  virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
+  virtual int rename(const char* from, const char* to) = 0;
+  virtual int unlink(const char* path) = 0;
+};
+
+// The real calls of this process.
+SystemCalls& posixSystemCalls();
+
+}  // namespace vorkadel

@@ -1,0 +1,57 @@
+#pragma once
+// The real system calls, with failures and a dead stop injected where a test asks for them.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/files/system_calls.h"
+
+namespace vorkadel {
+
+enum class Call { Open, Close, Fstat, Pread, Pwrite, Fsync, Fchmod, Fchown, Rename, Unlink };
+
+class FaultySystemCalls final : public SystemCalls {
+ public:
+  // The n-th call (from 1) of the kind fails with the errno and does nothing.
+  void failCall(Call kind, int occurrence, int errnoValue);
+  // The k-th call of any kind (from 1) fails with the errno and does nothing.
+  void failCallNumber(int callNumber, int errnoValue);
+  // From the k-th call on the machine has stopped dead: nothing more reaches the disk and
+  // every call fails with EIO (a close still releases its descriptor, so nothing leaks).
+  void crashAtCallNumber(int callNumber);
+  // Each pwrite moves at most this many bytes.
+  void capWriteBytes(std::size_t bytes) { writeCap_bytes_ = bytes; }
+
+  const std::vector<Call>& calls() const { return calls_; }
+
+  int open(const char* path, int flags, mode_t mode) override;
+  int close(int fd) override;
+  int fstat(int fd, struct stat& status) override;
+  std::int64_t pread(int fd, std::span<std::uint8_t> buffer, std::int64_t offset) override;
+  std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) override;
+  int fsync(int fd) override;
+  int fchmod(int fd, mode_t mode) override;
+  int fchown(int fd, uid_t owner, gid_t group) override;
+  int rename(const char* from, const char* to) override;
+  int unlink(const char* path) override;
+
+ private:
+  static constexpr std::size_t CALL_KINDS = 10;
+
+  // The errno the call is to fail with, or 0 when it is to be made.
+  int injectedFailure(Call kind);
+
+  SystemCalls& real_ = posixSystemCalls();
+  std::vector<Call> calls_;
+  std::array<int, CALL_KINDS> kindCounts_{};
+  Call failKind_ = Call::Open;
+  int failOccurrence_ = 0;
+  int failCallNumber_ = 0;
+  int failErrno_ = 0;
+  int crashCallNumber_ = 0;
+  std::size_t writeCap_bytes_ = std::numeric_limits<std::size_t>::max();
+};
+
+}  // namespace vorkadel

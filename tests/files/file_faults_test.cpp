@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/core/errors.h"
+#include "platform/files/files.h"
+#include "tests/files/faulty_system_calls.h"
+#include "tests/files/temporary_directory.h"
+
+namespace vorkadel {
+namespace {
+
+constexpr std::int16_t RECORD_BYTES = 19;
+
+class FileFaults : public InTemporaryDirectory {
+ protected:
+  void SetUp() override {
+    InTemporaryDirectory::SetUp();
+    errors.captureInto(caught);
+  }
+
+  // Opens, writes records 1 to 6 and closes; the last error number, 0 when none.
+  std::int16_t save(Files& files, WriteMode mode, const char* name = "VORKADEL.HS") {
+    caught = 0;
+    files.openRandom(1, name, RECORD_BYTES, mode);
+    for (std::int32_t record = 1; record <= 6; ++record) {
+      const std::span<std::uint8_t> buffer = files.recordBuffer(1);
+      std::fill(buffer.begin(), buffer.end(), static_cast<std::uint8_t>(0xA0 + record));
+      files.writeRecord(1, record);
+    }
+    files.closeFile(1);
+    return caught;
+  }
+
+  std::int16_t caught = 0;
+  Errors errors;
+  FaultySystemCalls faulty;
+};
+
+constexpr WriteMode BOTH_MODES[] = {WriteMode::InPlace, WriteMode::ReplaceOnClose};
+
+TEST_F(FileFaults, ADeviceThroughALinkIsWrittenInPlaceAndFillsUp) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", "VORKADEL.HS");
+  for (const WriteMode mode : BOTH_MODES) {
+    Files files(errors);
+    EXPECT_EQ(save(files, mode), error::DISK_FULL);
+    EXPECT_TRUE(std::filesystem::is_symlink("VORKADEL.HS"));
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"VORKADEL.HS"});
+  }
+}
+
+TEST_F(FileFaults, ADirectoryInTheFilesPlaceIsRefused) {
+  std::filesystem::create_directory("VORKADEL.HS");
+  Files files(errors);
+  files.openForInput(1, "VORKADEL.HS");
+  EXPECT_EQ(caught, error::PATH_FILE_ACCESS_ERROR);
+  for (const WriteMode mode : BOTH_MODES) {
+    caught = 0;
+    files.openRandom(1, "VORKADEL.HS", RECORD_BYTES, mode);
+    EXPECT_EQ(caught, error::PATH_FILE_ACCESS_ERROR);
+    EXPECT_TRUE(files.recordBuffer(1).empty());
+  }
+}
+
+TEST_F(FileFaults, AMissingDirectoryIsPathNotFound) {
+  Files files(errors);
+  for (const char* name : {"NODIR/VORKADEL.HS", "NODIR\\VORKADEL.HS"}) {
+    caught = 0;
+    files.openForInput(1, name);
+    EXPECT_EQ(caught, error::PATH_NOT_FOUND) << name;
+    caught = 0;
+    files.openRandom(1, name, RECORD_BYTES, WriteMode::ReplaceOnClose);
+    EXPECT_EQ(caught, error::PATH_NOT_FOUND) << name;
+  }
+  writeFileBytes("PLAIN", {});
+  files.openForInput(1, "PLAIN/VORKADEL.HS");
+  EXPECT_EQ(caught, error::PATH_NOT_FOUND);
+  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"PLAIN"});
+}
+
+TEST_F(FileFaults, AReadOnlyFileSystemRefusesEveryWriteWith70) {
+  for (const WriteMode mode : BOTH_MODES) {
+    writeFileBytes("VORKADEL.HS", countingBytes(150));
+    FaultySystemCalls readOnlySystem;
+    readOnlySystem.failCall(Call::Open, 1, EROFS);
+    Files files(errors, readOnlySystem);
+    caught = 0;
+    files.openRandom(1, "VORKADEL.HS", RECORD_BYTES, mode);
+    EXPECT_EQ(caught, 0);
+    files.readRecord(1, 1);
+    EXPECT_EQ(std::vector<std::uint8_t>(files.recordBuffer(1).begin(), files.recordBuffer(1).end()),
+              countingBytes(19));
+    for (std::int32_t record = 1; record <= 6; ++record) {
+      caught = 0;
+      files.writeRecord(1, record);
+      EXPECT_EQ(caught, error::PERMISSION_DENIED) << "record " << record;
+    }
+    files.closeFile(1);
+    EXPECT_EQ(fileBytes("VORKADEL.HS"), countingBytes(150));
+  }
+}
+
+TEST_F(FileFaults, CreatingOnAReadOnlyFileSystemIs70AndOpensNothing) {
+  faulty.failCall(Call::Open, 1, EROFS);
+  Files files(errors, faulty);
+  files.openRandom(1, "NEW.HS", RECORD_BYTES, WriteMode::ReplaceOnClose);
+  EXPECT_EQ(caught, error::PERMISSION_DENIED);
+  EXPECT_TRUE(files.recordBuffer(1).empty());
+  EXPECT_TRUE(directoryEntries().empty());
+}
+
+TEST_F(FileFaults, RefusedReadWriteAccessFallsBackToWriteOnly) {
+  writeFileBytes("VORKADEL.HS", countingBytes(150));
+  faulty.failCall(Call::Open, 1, EACCES);
+  Files files(errors, faulty);
+  files.openRandom(1, "VORKADEL.HS", RECORD_BYTES, WriteMode::ReplaceOnClose);
+  EXPECT_EQ(caught, 0);
+  files.readRecord(1, 1);
+  EXPECT_EQ(caught, error::PATH_FILE_ACCESS_ERROR);
+  EXPECT_EQ(files.recordBuffer(1)[0], 0);
+  // No copy can be made of what cannot be read, so the write goes to the file itself.
+  caught = 0;
+  std::fill(files.recordBuffer(1).begin(), files.recordBuffer(1).end(), 0x77);
+  files.writeRecord(1, 2);
+  files.closeFile(1);
+  EXPECT_EQ(caught, 0);
+  std::vector<std::uint8_t> expected = countingBytes(150);
+  std::fill(expected.begin() + 19, expected.begin() + 38, 0x77);
+  EXPECT_EQ(fileBytes("VORKADEL.HS"), expected);
+}
+
+TEST_F(FileFaults, InjectedDiskFullOrIoErrorLeavesTheOriginalAndNoTemporaryFile) {
+  struct Case {
+    Call kind;
+    int occurrence;
+    int errnoValue;
+    std::int16_t expected;
+  };
+  const Case cases[] = {
+      {Call::Pwrite, 1, ENOSPC, error::DISK_FULL},
+      {Call::Pwrite, 4, ENOSPC, error::DISK_FULL},
+      {Call::Pwrite, 7, EDQUOT, error::DISK_FULL},
+      {Call::Fsync, 1, EIO, error::DEVICE_IO_ERROR},
+      {Call::Rename, 1, EROFS, error::PERMISSION_DENIED},
+      {Call::Open, 2, ENOSPC, error::DISK_FULL},
+      {Call::Close, 1, EIO, error::DEVICE_IO_ERROR},
+      {Call::Fchmod, 1, EPERM, error::PATH_FILE_ACCESS_ERROR},
+  };
+  for (const Case& c : cases) {
+    writeFileBytes("VORKADEL.HS", countingBytes(150));
+    FaultySystemCalls system;
+    system.failCall(c.kind, c.occurrence, c.errnoValue);
+    Files files(errors, system);
+    EXPECT_EQ(save(files, WriteMode::ReplaceOnClose), c.expected)
+        << "call kind " << static_cast<int>(c.kind) << " #" << c.occurrence;
+    EXPECT_EQ(fileBytes("VORKADEL.HS"), countingBytes(150));
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"VORKADEL.HS"});
+  }
+}
+
+TEST_F(FileFaults, InPlaceWritesGoOnAfterPartialWritesAndStopWhenNothingIsTaken) {
+  writeFileBytes("VORKADEL.HS", {});
+  faulty.capWriteBytes(4);
+  {
+    Files files(errors, faulty);
+    EXPECT_EQ(save(files, WriteMode::InPlace), 0);
+  }
+  std::vector<std::uint8_t> expected;
+  for (int record = 1; record <= 6; ++record) expected.insert(expected.end(), 19, 0xA0 + record);
+  EXPECT_EQ(fileBytes("VORKADEL.HS"), expected);
+
+  faulty.capWriteBytes(0);
+  Files files(errors, faulty);
+  files.openRandom(1, "VORKADEL.HS", RECORD_BYTES);
+  files.writeRecord(1, 7);
+  EXPECT_EQ(caught, error::DISK_FULL);
+}
+
+TEST_F(FileFaults, AFailedReadLeavesTheBufferAsItWas) {
+  writeFileBytes("VORKADEL.HS", countingBytes(38));
+  faulty.failCall(Call::Pread, 2, EIO);
+  Files files(errors, faulty);
+  files.openRandom(1, "VORKADEL.HS", RECORD_BYTES);
+  files.readRecord(1, 1);
+  files.readRecord(1, 2);
+  EXPECT_EQ(caught, error::DEVICE_IO_ERROR);
+  EXPECT_EQ(std::vector<std::uint8_t>(files.recordBuffer(1).begin(), files.recordBuffer(1).end()),
+            countingBytes(19));
+}
+
+TEST_F(FileFaults, AVanishedFileIsCreatedThroughADanglingLink) {
+  std::filesystem::create_symlink("GONE.HS", "VORKADEL.HS");
+  Files files(errors);
+  EXPECT_EQ(save(files, WriteMode::ReplaceOnClose), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink("VORKADEL.HS"));
+  EXPECT_EQ(fileBytes("GONE.HS").size(), 114u);
+}
+
+}  // namespace
+}  // namespace vorkadel
