@@ -1,0 +1,77 @@
+#include "app/driver_start.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string_view>
+
+#include "play/clock_wait.h"
+
+namespace vorkadel {
+
+namespace {
+
+constexpr std::string_view DRIVER_FILE = "KWTHERC.COM";
+constexpr std::string_view OWN_EXECUTABLE = "VORKADEL.EXE";
+
+struct MessageLine {
+  std::string_view text;
+  bool lineEnd = false;
+};
+
+constexpr MessageLine MESSAGE_A[] = {{"Bestand KWTHERC.COM niet gevonden", false}};
+constexpr MessageLine MESSAGE_B[] = {
+    {"Programma moet gestart worden vanuit eigen subdirectory", false}};
+constexpr MessageLine MESSAGE_C[] = {
+    {"V\xA2\xA2r het starten van dit programma moet U eerst het programma KWTHERC.COM", true},
+    {"draaien (aanpassing voor Hercules videosysteem).", true},
+    {"Het programma KWTHERC.COM staat op de originele diskette bij dit programma.", true}};
+constexpr Single MESSAGE_A_SECONDS = 5;
+constexpr Single MESSAGE_B_SECONDS = 5;
+constexpr Single MESSAGE_C_SECONDS = 10;
+
+// The text screen is still the cleared one of the start, cursor at row 1, column 1. The wait
+// reads no keys: it cannot be shortened.
+template <std::size_t LINES>
+[[noreturn]] void stopWithMessage(Game& game, const MessageLine (&message)[LINES], Single wait_s) {
+  Screen& screen = game.pc.screen;
+  screen.setScreenMode(0);
+  screen.setTextColors(7, 0);
+  for (const MessageLine& line : message) screen.printText(line.text, line.lineEnd);
+  waitClockSeconds(game.pc.clock, wait_s);
+  screen.setTextColors(7, 0);
+  screen.clearScreen();
+  game.pc.programs.endProgram();
+}
+
+// The existence test of the runtime: open and close at once, the capture catching a failure.
+bool fileOpens(Game& game, std::string_view name) {
+  game.pc.files.openForInput(1, name);
+  game.pc.files.closeFile(1);
+  return game.vars.lastError == 0;
+}
+
+}  // namespace
+
+bool takeDriverStartedMark() {
+  const char* mark = std::getenv(DRIVER_STARTED_VARIABLE);
+  const bool started = mark != nullptr && mark[0] != '\0';
+  unsetenv(DRIVER_STARTED_VARIABLE);
+  return started;
+}
+
+void startWithHerculesDriver(Game& game, bool driverRanBefore) {
+  game.vars.lastError = 0;
+  if (!fileOpens(game, DRIVER_FILE)) stopWithMessage(game, MESSAGE_A, MESSAGE_A_SECONDS);
+  if (!fileOpens(game, OWN_EXECUTABLE)) stopWithMessage(game, MESSAGE_B, MESSAGE_B_SECONDS);
+  if (driverRanBefore) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
+  game.pc.programs.runProgram(DRIVER_FILE);
+  if (game.vars.lastError != 0) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
+  setenv(DRIVER_STARTED_VARIABLE, "1", 1);
+  game.pc.programs.restartProgram(OWN_EXECUTABLE);
+  // Only a malformed name comes back, and ours is well formed; should it ever, the driver
+  // route has failed all the same.
+  unsetenv(DRIVER_STARTED_VARIABLE);
+  stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
+}
+
+}  // namespace vorkadel

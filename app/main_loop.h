@@ -1,0 +1,13 @@
+#pragma once
+// The program's spine: the start-up once, then pass after pass of title menu, game and high
+// scores. It leaves only through ProgramEnd or ProgramRestart, thrown by the steps it calls.
+
+#include "game/game_context.h"
+
+namespace vorkadel {
+
+inline constexpr std::int16_t SHOTS_PER_GAME = 25;
+
+[[noreturn]] void runVorkadel(Game& game);
+
+}  // namespace vorkadel

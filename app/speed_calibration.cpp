@@ -1,0 +1,53 @@
+#include "app/speed_calibration.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vorkadel {
+
+namespace {
+
+constexpr Single CALIBRATION_BASE_LENGTH = 10000;
+constexpr Single STEP_SECONDS = 0.016f;
+constexpr Single LOOP_OVERHEAD = 1.1f;
+constexpr Extended SECONDS_PER_NS = 1e-9L;
+// Well above any stopwatch's resolution and the scheduler's hiccups.
+constexpr std::int64_t LONG_ENOUGH_NS = 20'000'000;
+
+}  // namespace
+
+std::int32_t calibrationLoopLength(Single speedFactor) {
+  return toInt32(Extended{CALIBRATION_BASE_LENGTH} * Extended{speedFactor});
+}
+
+Extended measureCountingSeconds(CountingLoop& loop, std::int32_t increments) {
+  std::int32_t run = increments > 0 ? increments : 1;
+  for (;;) {
+    const std::int64_t start_ns = loop.stopwatchNs();
+    loop.run(run);
+    const std::int64_t elapsed_ns = loop.stopwatchNs() - start_ns;
+    if (elapsed_ns >= LONG_ENOUGH_NS || run > std::numeric_limits<std::int32_t>::max() / 2) {
+      return Extended(elapsed_ns) * SECONDS_PER_NS * increments / run;
+    }
+    run *= 2;
+  }
+}
+
+std::int32_t delayCountFor(Extended measured_s) {
+  const Single e = toSingle(std::fabs(measured_s) / 10);
+  constexpr auto LARGEST = std::numeric_limits<std::int32_t>::max();
+  constexpr auto SMALLEST = std::numeric_limits<std::int32_t>::min();
+  if (e == 0) return LARGEST;
+  const Extended count = (Extended{STEP_SECONDS} - Extended{e} / 4.5L) /
+                         (Extended{LOOP_OVERHEAD} * Extended{e}) * 1000;
+  if (!(count < LARGEST)) return LARGEST;
+  if (!(count > SMALLEST)) return SMALLEST;
+  return toInt32(count);
+}
+
+void calibrateSpeed(Game& game) {
+  const std::int32_t increments = calibrationLoopLength(game.vars.speedFactor);
+  game.vars.delayCount = delayCountFor(measureCountingSeconds(game.pc.countingLoop, increments));
+}
+
+}  // namespace vorkadel

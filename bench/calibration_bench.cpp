@@ -1,0 +1,59 @@
+// The speed calibration on the real counting loop, and the aim dot's busy wait that follows
+// from it: the wait per step measured beside the one the formula intends, (0.016 - e/4.5)/1.1 s.
+
+#include <benchmark/benchmark.h>
+
+#include "app/speed_calibration.h"
+#include "app/start_up_display.h"
+#include "bench/real_time_machine.h"
+
+namespace vorkadel {
+namespace {
+
+constexpr double MS_PER_S = 1e3;
+
+void compareBusyWaits(benchmark::State& state, Single speedFactor) {
+  RealTimeMachine machine;
+  CountingLoop loop(machine);
+  const Extended measured_s = measureCountingSeconds(loop, calibrationLoopLength(speedFactor));
+  const std::int32_t delayCount = delayCountFor(measured_s);
+  const Single e = toSingle(measured_s / 10);
+
+  std::int64_t waited_ns = 0;
+  for (auto _ : state) {
+    const std::int64_t start_ns = hostMonotonicNs();
+    loop.run(delayCount);
+    waited_ns += hostMonotonicNs() - start_ns;
+  }
+  const double measured_ms = double(waited_ns) / 1e6 / double(state.iterations());
+  const double intended_ms =
+      double((Extended{0.016f} - Extended{e} / 4.5L) / Extended{1.1f}) * MS_PER_S;
+  state.counters["delayCount"] = delayCount;
+  state.counters["measured_ms"] = measured_ms;
+  state.counters["intended_ms"] = intended_ms;
+  state.counters["ratio"] = measured_ms / intended_ms;
+}
+
+void BM_AimStepBusyWaitCga(benchmark::State& state) {
+  compareBusyWaits(state, CGA_SPEED_FACTOR);
+}
+void BM_AimStepBusyWaitHercules(benchmark::State& state) {
+  compareBusyWaits(state, HERCULES_SPEED_FACTOR);
+}
+
+void BM_Calibration(benchmark::State& state) {
+  RealTimeMachine machine;
+  CountingLoop loop(machine);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(delayCountFor(measureCountingSeconds(loop, 10000)));
+  }
+}
+
+BENCHMARK(BM_AimStepBusyWaitCga)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AimStepBusyWaitHercules)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Calibration)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vorkadel
+
+BENCHMARK_MAIN();

@@ -1,0 +1,121 @@
+#include "app/start_up_display.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/speed_calibration.h"
+#include "platform/core/program_exit.h"
+#include "tests/game/game_harness.h"
+
+namespace vorkadel {
+namespace {
+
+VirtualMachineSettings herculesSettings(bool driverResident) {
+  VirtualMachineSettings settings;
+  settings.adapter = VideoAdapter::Hercules;
+  settings.herculesDriverResident = driverResident;
+  return settings;
+}
+
+TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
+  TestFolder folder;
+  VirtualStart start;
+  startUpDisplay(start.game);
+  EXPECT_EQ(start.pc.screen.mode(), 2);
+  EXPECT_EQ(start.vars.speedFactor, 1.0f);
+  EXPECT_EQ(start.vars.circleAspect, 0.301f);
+  // The virtual counting loop costs 1 us a pass: 10000 passes take 0.01 s.
+  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.01L));
+  EXPECT_EQ(start.vars.lastError, 0);
+  EXPECT_FALSE(start.pc.errors.capturing());
+}
+
+TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
+  TestFolder folder;
+  VirtualStart start(herculesSettings(true));
+  startUpDisplay(start.game);
+  EXPECT_EQ(start.pc.screen.mode(), 3);
+  EXPECT_EQ(start.vars.speedFactor, 1.15f);
+  EXPECT_EQ(start.vars.circleAspect, 0.49f);
+  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.0115L));  // N = 11500
+  EXPECT_EQ(start.vars.lastError, 0);
+}
+
+// The dot is a filled circle of radius 3 beside the centre: the screen holds it, the sprite
+// holds its image, and nothing else is lit.
+TEST(StartUpDisplay, CapturesTheDotImageAndLeavesOnlyTheDotOnTheScreen) {
+  TestFolder folder;
+  VirtualStart start;
+  startUpDisplay(start.game);
+  const ScreenImage image = start.machine.video().snapshot();
+  const auto lit = std::count(image.pixels.begin(), image.pixels.end(), 1);
+  EXPECT_GT(lit, 4);
+  EXPECT_LT(lit, 81);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.pixel(x, y) == 0) continue;
+      EXPECT_NEAR(x, 322, 8) << "lit pixel at " << x << "," << y;
+      EXPECT_NEAR(y, 100, 4) << "lit pixel at " << x << "," << y;
+    }
+  }
+  EXPECT_TRUE(std::any_of(start.vars.dotSprite.begin() + 2, start.vars.dotSprite.end(),
+                          [](std::uint16_t word) { return word != 0; }));
+}
+
+struct StopCase {
+  const char* name;
+  bool driverFile;
+  bool ownExecutable;
+  std::vector<std::string> rows;
+  double wait_s;
+};
+
+// Neither mode: the message stands on the text screen for its time, then a cleared screen and
+// the end with status 0. Keys typed meanwhile do not shorten it.
+TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
+  const StopCase CASES[] = {
+      {"A: no driver", false, true, {"Bestand KWTHERC.COM niet gevonden"}, 5},
+      {"B: not in its own folder",
+       true,
+       false,
+       {"Programma moet gestart worden vanuit eigen subdirectory"},
+       5},
+      {"C: the interpreter cannot start",
+       true,
+       true,
+       {"V\xA2\xA2r het starten van dit programma moet U eerst het programma KWTHERC.COM",
+        "draaien (aanpassing voor Hercules videosysteem).",
+        "Het programma KWTHERC.COM staat op de originele diskette bij dit programma."},
+       10},
+  };
+  for (const StopCase& c : CASES) {
+    TestFolder folder;
+    if (c.driverFile) folder.writeScript("KWTHERC.COM", "exit 0\n");
+    if (c.ownExecutable) folder.writeFile("VORKADEL.EXE", "MZ");
+    setenv("COMSPEC", "/no/such/interpreter", 1);
+    VirtualStart start(herculesSettings(false));
+    std::vector<std::string> shown;
+    start.machine.scheduleKey(secondsNs(1), PcKey::plain(27));
+    start.machine.scheduleAction(secondsNs(c.wait_s - 0.1), [&] {
+      const ScreenImage image = start.machine.video().snapshot();
+      for (std::size_t row = 1; row <= c.rows.size() + 1; ++row) {
+        shown.push_back(textRow(image, static_cast<int>(row)));
+      }
+    });
+    EXPECT_THROW(startUpDisplay(start.game), ProgramEnd) << c.name;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(shown.at(i), c.rows[i] + std::string(80 - c.rows[i].size(), ' ')) << c.name;
+    }
+    EXPECT_EQ(shown.back(), std::string(80, ' ')) << c.name;
+    const double ended_s = double(start.machine.monotonicNs()) / NS_PER_SECOND;
+    EXPECT_GT(ended_s, c.wait_s) << c.name;
+    EXPECT_LT(ended_s, c.wait_s + 0.2) << c.name;
+    const ScreenImage end = start.machine.video().snapshot();
+    EXPECT_EQ(end.mode, 0) << c.name;
+    EXPECT_EQ(textRow(end, 1), std::string(80, ' ')) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vorkadel

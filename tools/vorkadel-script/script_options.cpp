@@ -1,0 +1,144 @@
+#include "tools/vorkadel-script/script_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace vorkadel {
+
+namespace {
+
+constexpr long double NS_PER_SECOND_LD = 1e9L;
+// A day is enough for any script; it keeps the nanoseconds far from overflowing.
+constexpr long double MOST_SECONDS = 86'400.0L * 365;
+
+std::optional<int> parseField(std::string_view text, int limit) {
+  int value = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.size() != 2 || failure != std::errc{} || end != text.data() + text.size()) return {};
+  if (value < 0 || value >= limit) return {};
+  return value;
+}
+
+// "SECONDS:FILE"
+std::optional<TimedOutput> parseTimedOutput(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 == text.size()) return {};
+  const std::optional<std::int64_t> at_ns = parseSeconds(text.substr(0, colon));
+  if (!at_ns) return {};
+  return TimedOutput{*at_ns, std::string(text.substr(colon + 1))};
+}
+
+std::optional<ScriptError> applyOption(ScriptOptions& options, const std::string& name,
+                                       const std::string& value) {
+  const auto bad = [&] { return ScriptError{"bad value for " + name + ": '" + value + "'"}; };
+  if (name == "--video") {
+    if (value != "cga" && value != "hercules") return bad();
+    options.video = value == "cga" ? VideoAdapter::Cga : VideoAdapter::Hercules;
+  } else if (name == "--start") {
+    const auto start_ns = parseTimeOfDay(value);
+    if (!start_ns) return bad();
+    options.startTimeOfDay_ns = *start_ns;
+  } else if (name == "--until") {
+    options.until_ns = parseSeconds(value);
+    if (!options.until_ns) return bad();
+  } else if (name == "--snapshot" || name == "--text") {
+    const auto output = parseTimedOutput(value);
+    if (!output) return bad();
+    (name == "--snapshot" ? options.snapshots : options.texts).push_back(*output);
+  } else if (name == "--keys" || name == "--tones") {
+    if (value.empty()) return bad();
+    (name == "--keys" ? options.keysPath : options.tonesPath) = value;
+  } else {
+    return ScriptError{"unknown option: " + name};
+  }
+  return {};
+}
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+  constexpr std::string_view BLANKS = " \t\r";
+  std::vector<std::string_view> words;
+  for (std::size_t start = line.find_first_not_of(BLANKS); start != std::string_view::npos;) {
+    const std::size_t end = std::min(line.find_first_of(BLANKS, start), line.size());
+    words.push_back(line.substr(start, end - start));
+    start = line.find_first_not_of(BLANKS, end);
+  }
+  return words;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> parseSeconds(std::string_view text) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())))) return {};
+  double seconds = 0;
+  const auto [end, failure] =
+      std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+  if (failure != std::errc{} || end != text.data() + text.size()) return {};
+  if (!(seconds >= 0) || seconds > MOST_SECONDS) return {};
+  return static_cast<std::int64_t>(std::llround(seconds * NS_PER_SECOND_LD));
+}
+
+std::optional<std::int64_t> parseTimeOfDay(std::string_view text) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return {};
+  const auto hours = parseField(text.substr(0, 2), 24);
+  const auto minutes = parseField(text.substr(3, 2), 60);
+  const auto seconds = parseField(text.substr(6, 2), 60);
+  if (!hours || !minutes || !seconds) return {};
+  return ((*hours * 60LL + *minutes) * 60 + *seconds) * 1'000'000'000LL;
+}
+
+std::variant<ScriptOptions, ScriptError> parseScriptOptions(const std::vector<std::string>& args) {
+  ScriptOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return ScriptError{"missing value for " + name};
+    if (auto failure = applyOption(options, name, args[++i])) return *failure;
+  }
+  return options;
+}
+
+std::variant<std::vector<ScriptedKey>, ScriptError> parseKeyScript(std::istream& script) {
+  std::vector<ScriptedKey> keys;
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    const std::vector<std::string_view> words = splitWords(line);
+    if (words.empty() || words.front().front() == '#') continue;
+    const auto at_ns = words.size() == 2 ? parseSeconds(words[0]) : std::nullopt;
+    const auto key = words.size() == 2 ? keyFromName(words[1]) : std::nullopt;
+    if (!at_ns || !key) {
+      return ScriptError{"line " + std::to_string(number) + ": expected 'SECONDS KEY', got '" +
+                         line + "'"};
+    }
+    keys.push_back(ScriptedKey{*at_ns, *key});
+  }
+  return keys;
+}
+
+const char* const SCRIPT_USAGE = R"(Usage: vorkadel-script [OPTIONS]
+
+Runs VORKADEL on a virtual machine whose clock moves only by the modelled cost of what the
+game does, in the current directory (the high-score file VORKADEL.HS, KWTHERC.COM and
+VORKADEL.EXE are looked for there, as the real program does). Every run is identical.
+
+  --video cga|hercules     the display adapter (default cga); with hercules the driver is
+                           resident when its marker exists at the start of the program
+  --start HH:MM:SS         the time of day at which the virtual clock starts (default 12:00:00)
+  --until SECONDS          stop at this virtual time if the program has not ended: status 124
+  --keys FILE              lines 'SECONDS KEY' ('#' starts a comment); KEY is one character or
+                           ESC SPACE ENTER BACKSPACE TAB HOME END INSERT DELETE LEFT RIGHT UP
+                           DOWN PGUP PGDN F1..F10 or CODE:n; it is typed at that virtual time
+  --snapshot SECONDS:FILE  write the screen as a PNG picture at that time (repeatable)
+  --text SECONDS:FILE      write the 25 text rows, in UTF-8, at that time (repeatable)
+  --tones FILE             write every tone: start in seconds, frequency in Hz, timer periods
+  --help                   this text
+
+Times are seconds of virtual time from the program's start. The exit status is the program's
+own, 124 when --until stopped it, 2 for a bad command line or key file.
+)";
+
+}  // namespace vorkadel
