@@ -38,7 +38,8 @@ class Files {
   void closeFile(std::int16_t fileNumber);
   void closeAll();
 
-  // The record buffer of a file opened with openRandom; empty when there is none.
+  // The record buffer of a file opened with openRandom, valid until the file is closed; empty
+  // when there is none.
   std::span<std::uint8_t> recordBuffer(std::int16_t fileNumber);
 
  private:

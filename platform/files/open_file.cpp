@@ -20,7 +20,8 @@ std::int16_t readFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t off
   std::vector<std::uint8_t> record(file.recordBuffer.size(), 0);
   const std::int64_t count = readUpTo(calls, file.fd, record, offset);
   if (count < 0) return errorForErrno(static_cast<int>(-count));
-  file.recordBuffer = std::move(record);
+  // Copied, not swapped, so that the buffer a caller holds stays the record buffer.
+  std::copy(record.begin(), record.end(), file.recordBuffer.begin());
   return 0;
 }
 

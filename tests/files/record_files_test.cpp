@@ -35,10 +35,11 @@ TEST_F(RecordFiles, ShortReadAtTheEndCompletesWithZeroBytes) {
   const std::vector<std::uint8_t> content = countingBytes(50, 1);
   writeFileBytes("VORKADEL.HS", content);
   files.openRandom(1, "VORKADEL.HS", RECORD_BYTES);
+  const std::span<std::uint8_t> held = files.recordBuffer(1);
   files.readRecord(1, 3);
   std::vector<std::uint8_t> expected(content.begin() + 38, content.end());
   expected.resize(RECORD_BYTES, 0);
-  EXPECT_EQ(buffer(), expected);
+  EXPECT_EQ(std::vector<std::uint8_t>(held.begin(), held.end()), expected);
   files.readRecord(1, 4);
   EXPECT_EQ(buffer(), std::vector<std::uint8_t>(RECORD_BYTES, 0));
   EXPECT_EQ(caught, 0);
