@@ -19,7 +19,7 @@ constexpr int TEMPORARY_NAME_ATTEMPTS = 100;
 struct TemporaryFile {
   std::string path;
   int fd = -1;
-  std::int16_t error = 0;
+  int errnoValue = 0;  // when it could not be created
 };
 
 // A new file beside the target, so that the rename stays on one file system.
@@ -30,9 +30,9 @@ TemporaryFile createTemporaryBeside(SystemCalls& calls, const std::string& targe
     const int fd =
         calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd >= 0) return {std::move(path), fd, 0};
-    if (fd != -EEXIST) return {{}, -1, errorForPathErrno(-fd, path)};
+    if (fd != -EEXIST) return {std::move(path), -1, -fd};
   }
-  return {{}, -1, errorForErrno(EEXIST)};
+  return {{}, -1, EEXIST};
 }
 
 std::int16_t copyContent(SystemCalls& calls, int fromFd, int toFd) {
@@ -48,12 +48,17 @@ std::int16_t copyContent(SystemCalls& calls, int fromFd, int toFd) {
   }
 }
 
+std::int16_t writeRecords(SystemCalls& calls, int fd, const PendingReplacement& pending) {
+  for (const auto& [offset, bytes] : pending.writtenRecords) {
+    if (const std::int16_t failure = writeAll(calls, fd, bytes, offset)) return failure;
+  }
+  return 0;
+}
+
 std::int16_t writeNewContent(SystemCalls& calls, int originalFd, int temporaryFd,
                              const PendingReplacement& pending) {
   if (const std::int16_t failure = copyContent(calls, originalFd, temporaryFd)) return failure;
-  for (const auto& [offset, bytes] : pending.writtenRecords) {
-    if (const std::int16_t failure = writeAll(calls, temporaryFd, bytes, offset)) return failure;
-  }
+  if (const std::int16_t failure = writeRecords(calls, temporaryFd, pending)) return failure;
   // The owner may not be ours to give; the permission bits always are (and chown clears
   // set-id bits, so they come second).
   calls.fchown(temporaryFd, pending.owner, pending.group);
@@ -80,7 +85,13 @@ void syncDirectoryOf(SystemCalls& calls, const std::string& path) {
 std::int16_t replaceFile(SystemCalls& calls, int originalFd, const PendingReplacement& pending) {
   if (pending.writtenRecords.empty()) return 0;
   TemporaryFile temporary = createTemporaryBeside(calls, pending.targetPath);
-  if (temporary.fd < 0) return temporary.error;
+  if (temporary.fd < 0) {
+    // A directory that takes no new file still lets its writable file be saved, in place.
+    if (temporary.errnoValue == EACCES || temporary.errnoValue == EPERM) {
+      return writeRecords(calls, originalFd, pending);
+    }
+    return errorForPathErrno(temporary.errnoValue, temporary.path);
+  }
 
   std::int16_t failure = writeNewContent(calls, originalFd, temporary.fd, pending);
   const int closed = calls.close(temporary.fd);

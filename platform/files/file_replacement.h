@@ -24,7 +24,8 @@ struct PendingReplacement {
 
 // Writes the original's whole content with the records over it to a temporary file beside the
 // target, syncs it and renames it over the target. 0, or the error number; on failure the
-// target is untouched and the temporary file removed. Nothing written: nothing done.
+// target is untouched and the temporary file removed. Nothing written: nothing done. When the
+// directory refuses a new file, the records are written into the original in place instead.
 std::int16_t replaceFile(SystemCalls& calls, int originalFd, const PendingReplacement& pending);
 
 }  // namespace vorkadel

@@ -162,6 +162,19 @@ TEST_F(FileFaults, InjectedDiskFullOrIoErrorLeavesTheOriginalAndNoTemporaryFile)
   }
 }
 
+TEST_F(FileFaults, ADirectoryThatTakesNoNewFileGetsTheRecordsInPlace) {
+  writeFileBytes("VORKADEL.HS", countingBytes(150));
+  faulty.failCall(Call::Open, 2, EACCES);
+  Files files(errors, faulty);
+  EXPECT_EQ(save(files, WriteMode::ReplaceOnClose), 0);
+  std::vector<std::uint8_t> expected = countingBytes(150);
+  for (int record = 1; record <= 6; ++record) {
+    std::fill_n(expected.begin() + (record - 1) * 19, 19, 0xA0 + record);
+  }
+  EXPECT_EQ(fileBytes("VORKADEL.HS"), expected);
+  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"VORKADEL.HS"});
+}
+
 TEST_F(FileFaults, InPlaceWritesGoOnAfterPartialWritesAndStopWhenNothingIsTaken) {
   writeFileBytes("VORKADEL.HS", {});
   faulty.capWriteBytes(4);
