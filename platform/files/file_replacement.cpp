@@ -44,6 +44,8 @@ std::int16_t copyContent(SystemCalls& calls, int fromFd, int toFd) {
     if (count == 0) return 0;
     const std::span<const std::uint8_t> data(chunk.data(), static_cast<std::size_t>(count));
     if (const std::int16_t failure = writeAll(calls, toFd, data, offset)) return failure;
+    // readUpTo stops short only at the end of the file.
+    if (static_cast<std::size_t>(count) < chunk.size()) return 0;
     offset += count;
   }
 }

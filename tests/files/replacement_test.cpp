@@ -68,6 +68,18 @@ TEST_F(Replacement, ASaveKeepsTheBytesBeyondTheRecordsAndThePermissions) {
   EXPECT_EQ(directoryEntries(), std::vector<std::string>{"VORKADEL.HS"});
 }
 
+TEST_F(Replacement, AFileOfManyCopyChunksIsKeptWhole) {
+  for (const std::size_t size : {std::size_t{64 * 1024}, std::size_t{3 * 64 * 1024 + 7}}) {
+    const std::vector<std::uint8_t> before = countingBytes(size, 3);
+    writeFileBytes("VORKADEL.HS", before);
+    FaultySystemCalls system;
+    EXPECT_EQ(save(system), 0);
+    std::vector<std::uint8_t> expected = before;
+    std::copy_n(contents.after.begin(), 114, expected.begin());
+    EXPECT_EQ(fileBytes("VORKADEL.HS"), expected) << size << " bytes";
+  }
+}
+
 TEST_F(Replacement, ALinkStaysALinkAndItsTargetIsReplaced) {
   std::filesystem::create_directory("real");
   writeFileBytes("real/scores", contents.before);
