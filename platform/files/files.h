@@ -20,7 +20,8 @@ enum class WriteMode {
 struct OpenFile;
 class SystemCalls;
 
-// File numbers 1 to 255. A number already open cannot be opened again [55].
+// File numbers 1 to 255 [52]. A number already open cannot be opened again [55]. Names are DOS
+// names (see dos_names.h); an empty name or one with a NUL or other control character is [64].
 class Files {
  public:
   explicit Files(Errors& errors);
