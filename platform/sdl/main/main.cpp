@@ -1,0 +1,12 @@
+// VORKADEL.EXE: the game on the real machine.
+
+#include "app/main_loop.h"
+#include "platform/sdl/real_pc.h"
+
+int main(int argc, char** argv) {
+  return vorkadel::runOnRealMachine(argc, argv, [](vorkadel::Pc& pc) {
+    vorkadel::GameVariables vars;
+    vorkadel::Game game{pc, vars};
+    vorkadel::runVorkadel(game);
+  });
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The real machine: host clocks, a real counting loop, and a game thread that gives the
+// processor back while it merely waits. The window's thread fills the type-ahead buffer and
+// may ask the program to end.
+
+#include <atomic>
+#include <cstdint>
+
+#include "platform/core/machine.h"
+#include "platform/sdl/trace.h"
+
+namespace vorkadel {
+
+class RealMachine : public Machine {
+ public:
+  // The driver's presence is examined once, when this start of the program begins.
+  RealMachine(VideoAdapter adapter, bool herculesDriverResident, Trace* trace);
+
+  VideoAdapter adapter() const override { return adapter_; }
+  bool herculesDriverResident() const override { return herculesDriverResident_; }
+  std::int64_t monotonicNs() override;
+  std::int64_t timeOfDayNs() override;
+  void charge(ServiceCall call) override;
+  void keyTaken(PcKey key) override;
+  void waitUntil(std::int64_t monotonic_ns) override;
+  void runCountingLoop(std::int32_t limit) override;
+
+  // From any thread: the program ends with status 0 at its next key poll or clock read.
+  void requestEnd() { endRequested_ = true; }
+  // A key from the window; false when the type-ahead buffer was full.
+  bool typeKey(PcKey key);
+
+ private:
+  VideoAdapter adapter_ = VideoAdapter::Cga;
+  bool herculesDriverResident_ = false;
+  Trace* trace_ = nullptr;
+  std::int64_t origin_ns_ = 0;
+  std::atomic<bool> endRequested_ = false;
+  // The previous call found nothing to do either: the game is idling in a wait loop.
+  bool idle_ = false;
+};
+
+}  // namespace vorkadel

@@ -1,0 +1,18 @@
+#pragma once
+// The program on the real machine: settings from the command line, a window, sound, the game
+// on its own thread, and a fresh start in place of this process when the program asks for it.
+
+#include <functional>
+
+#include "platform/pc.h"
+
+namespace vorkadel {
+
+// Exit status when there is no display to open a window on, or the settings are wrong.
+inline constexpr int NO_DISPLAY_STATUS = 2;
+inline constexpr int BAD_SETTINGS_STATUS = 2;
+
+// Runs one start of the program; returns its exit status (or replaces the process).
+int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program);
+
+}  // namespace vorkadel

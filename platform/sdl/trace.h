@@ -1,0 +1,49 @@
+#pragma once
+// The timing trace: one JSON object a line, "t_us" the microseconds since the machine started
+// (every moment passed in is on the machine's monotonic clock). Off unless a file is named.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/core/pc_key.h"
+#include "platform/core/tone_timeline.h"
+
+namespace vorkadel {
+
+class Trace {
+ public:
+  Trace() = default;
+  // Opens the file for writing; nullptr when it can't be created.
+  static std::unique_ptr<Trace> open(const std::string& path);
+
+  void start(std::int64_t now_ns, std::int64_t unix_us);
+  void keyIn(std::int64_t now_ns, PcKey key);
+  void keyTaken(std::int64_t now_ns, PcKey key, std::uint64_t fb);
+  void frame(std::int64_t now_ns, std::uint64_t fb);
+  void tone(std::int64_t at_ns, bool on, const ScheduledTone& tone);
+
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  void line(std::int64_t at_ns, const std::string& fields);
+
+  std::mutex mutex_;
+  std::unique_ptr<std::FILE, FileCloser> file_;
+};
+
+// Reports the timeline's tone starts and ends as the clock passes them.
+class ToneWatcher {
+ public:
+  // Every start and end in (last call, now]; the first call only sets where to begin.
+  void report(const ToneTimeline& tones, std::int64_t now_ns, Trace& trace);
+
+ private:
+  std::optional<std::int64_t> checked_ns_;
+};
+
+}  // namespace vorkadel

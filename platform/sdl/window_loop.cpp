@@ -1,0 +1,103 @@
+#include "platform/sdl/window_loop.h"
+
+#include <algorithm>
+#include <iostream>
+#include <limits>
+
+#include "platform/sdl/key_input.h"
+#include "platform/sdl/screenshot.h"
+
+namespace vorkadel {
+
+namespace {
+
+constexpr std::int64_t NS_PER_MS = 1'000'000;
+constexpr const char* SCREENSHOT_FOLDER = "screenshots";
+
+class WindowLoop {
+ public:
+  explicit WindowLoop(WindowParts parts)
+      : parts_(parts), period_ns_(parts.display.refreshPeriodNs()) {}
+
+  void run(const std::atomic<bool>& gameEnded) {
+    std::int64_t next_ns = parts_.machine.monotonicNs();
+    while (!gameEnded) {
+      waitForEvents(next_ns);
+      const std::int64_t now_ns = parts_.machine.monotonicNs();
+      if (now_ns < next_ns) continue;
+      refresh(now_ns);
+      next_ns += period_ns_;
+      if (next_ns < now_ns) next_ns = now_ns + period_ns_;
+    }
+  }
+
+ private:
+  // Sleeps in the event queue until the next refresh is due; events wake it at once.
+  void waitForEvents(std::int64_t next_ns) {
+    const std::int64_t wait_ns = std::max<std::int64_t>(next_ns - parts_.machine.monotonicNs(), 0);
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>((wait_ns + NS_PER_MS - 1) / NS_PER_MS))) {
+      return;
+    }
+    do {
+      handle(event);
+    } while (SDL_PollEvent(&event));
+  }
+
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return parts_.machine.requestEnd();
+      case SDL_WINDOWEVENT:
+        redraw_ = true;
+        return;
+      default:
+        break;
+    }
+    switch (handleKeyEvent(event, parts_.machine)) {
+      case MachineKey::ToggleFullscreen:
+        parts_.display.toggleFullscreen();
+        redraw_ = true;
+        return;
+      case MachineKey::Screenshot:
+        return takeScreenshot();
+      case MachineKey::None:
+        return;
+    }
+  }
+
+  // A picture that has not changed is not drawn again, so a still screen costs nothing.
+  void refresh(std::int64_t now_ns) {
+    if (parts_.trace) toneWatcher_.report(parts_.machine.tones(), now_ns, *parts_.trace);
+    if (!redraw_ && parts_.machine.video().changeCount() == shownCount_) return;
+    const ScreenImage image = parts_.machine.video().snapshot();
+    parts_.display.show(image);
+    shownCount_ = image.changeCount;
+    redraw_ = false;
+    if (parts_.trace) parts_.trace->frame(parts_.machine.monotonicNs(), shownCount_);
+  }
+
+  void takeScreenshot() {
+    std::string error;
+    const auto path = saveScreenshot(parts_.machine.video().snapshot(), SCREENSHOT_FOLDER, &error);
+    if (path) {
+      std::cout << "VORKADEL: screenshot " << *path << std::endl;
+    } else {
+      std::cerr << "VORKADEL: no screenshot: " << error << std::endl;
+    }
+  }
+
+  WindowParts parts_;
+  std::int64_t period_ns_ = 0;
+  std::uint64_t shownCount_ = std::numeric_limits<std::uint64_t>::max();
+  bool redraw_ = true;
+  ToneWatcher toneWatcher_;
+};
+
+}  // namespace
+
+void serveWindow(WindowParts parts, const std::atomic<bool>& gameEnded) {
+  WindowLoop(parts).run(gameEnded);
+}
+
+}  // namespace vorkadel

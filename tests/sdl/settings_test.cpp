@@ -1,0 +1,46 @@
+#include "platform/sdl/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace vorkadel {
+namespace {
+
+TEST(ParseSettings, DefaultsWithoutWords) {
+  const SettingsParse parse = parseSettings({});
+  EXPECT_FALSE(parse.error);
+  EXPECT_FALSE(parse.help);
+  EXPECT_EQ(parse.settings.adapter, VideoAdapter::Cga);
+  EXPECT_EQ(parse.settings.zoom, 0);
+  EXPECT_EQ(parse.settings.volume, 50);
+  EXPECT_FALSE(parse.settings.mute);
+  EXPECT_FALSE(parse.settings.fullscreen);
+}
+
+TEST(ParseSettings, TakesEverySettingInBothForms) {
+  const SettingsParse parse = parseSettings({"--video", "hercules", "--zoom=3", "--volume", "0",
+                                             "--mute", "--fullscreen", "--monitor=amber"});
+  ASSERT_FALSE(parse.error) << *parse.error;
+  EXPECT_EQ(parse.settings.adapter, VideoAdapter::Hercules);
+  EXPECT_EQ(parse.settings.zoom, 3);
+  EXPECT_EQ(parse.settings.volume, 0);
+  EXPECT_TRUE(parse.settings.mute);
+  EXPECT_TRUE(parse.settings.fullscreen);
+  EXPECT_EQ(parse.settings.monitor, Monitor::Amber);
+  EXPECT_TRUE(parseSettings({"--monitor", "green", "--help"}).help);
+}
+
+TEST(ParseSettings, RefusesWrongWords) {
+  const std::vector<std::vector<std::string>> wrong = {
+      {"--video", "ega"},   {"--video"},         {"--zoom", "0"},    {"--zoom", "17"},
+      {"--zoom", "2x"},     {"--volume", "101"}, {"--volume", "-1"}, {"--volume="},
+      {"--monitor", "red"}, {"--mute=yes"},      {"--colour"},       {"hercules"},
+  };
+  for (const auto& words : wrong) {
+    std::string joined;
+    for (const auto& word : words) joined += word + " ";
+    EXPECT_TRUE(parseSettings(words).error) << joined;
+  }
+}
+
+}  // namespace
+}  // namespace vorkadel
