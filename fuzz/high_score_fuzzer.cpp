@@ -82,10 +82,10 @@ void runVisit(const FuzzInput& input) {
   vars.totalScore = input.totalScore;
   for (PcKey key : input.keys) vm.scheduleKey(0, key);
   vm.scheduleKey(0, PcKey::plain(13));
-  // The first ESC may end the name entry, the second the final wait.
-  vm.scheduleKey(1000 * MS, PcKey::plain(27));
-  vm.scheduleKey(2000 * MS, PcKey::plain(27));
-  vm.setDeadline(60'000 * MS);
+  // The keys typed at once end the name entry within a few virtual milliseconds; the ESC after
+  // them ends the final wait, and a screen still waiting at the deadline is a fault.
+  vm.scheduleKey(50 * MS, PcKey::plain(27));
+  vm.setDeadline(10'000 * MS);
   showHighScoreScreen(game);
 
   const Bytes after = readFile("VORKADEL.HS");
@@ -107,9 +107,12 @@ void runVisit(const FuzzInput& input) {
 }  // namespace vorkadel
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Each run works in a directory of its own, removed when the fuzzer ends.
-  static std::string directory =
-      (std::filesystem::temp_directory_path() / "vorkadel-fuzz-XXXXXX").string();
+  // Each run works in a directory of its own, removed when the fuzzer ends; in memory when the
+  // system offers it, as every save syncs the file to the disk.
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+  static std::string directory = (base / "vorkadel-fuzz-XXXXXX").string();
   if (mkdtemp(directory.data()) == nullptr) std::abort();
   std::filesystem::current_path(directory);
   std::atexit([] {
