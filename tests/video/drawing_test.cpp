@@ -146,6 +146,18 @@ TEST(ImageBuffer, RowsPackLeftmostPixelHighAndBytesLowFirst) {
   EXPECT_EQ(screen.pixel(301, 151), 1);
 }
 
+TEST(ImageBuffer, HalfUsedLastWordKeepsItsOtherByte) {
+  ScreenRig rig(2);
+  rig.screen.setScreenMode(0);
+  rig.screen.setScreenMode(2);
+  rig.screen.plotPoint(5, 7);
+  std::array<std::uint16_t, 5> image;
+  image.fill(0xAAAA);
+  rig.screen.captureImage(5, 5, 5, 7, image);  // 1 x 3: three row bytes
+  const std::array<std::uint16_t, 5> EXPECTED{1, 3, 0x0000, 0xAA80, 0xAAAA};
+  EXPECT_EQ(image, EXPECTED);
+}
+
 TEST(ImageBuffer, ImageFitsExactlyAtTheScreensEdge) {
   ScreenRig rig(2);
   rig.screen.setScreenMode(0);
