@@ -65,6 +65,8 @@ constexpr std::int64_t LOOK_EVERY_NS = 50'000'000;
 constexpr std::int64_t PAUSE_KEYS_DELAY_NS = 1'500'000'000;  // into the first pause
 
 struct Player {
+  Player(VirtualMachine& m, const PlayerPlan& p, PlayerLog& l) : machine(m), plan(p), log(l) {}
+
   VirtualMachine& machine;
   PlayerPlan plan;
   PlayerLog& log;
@@ -87,8 +89,11 @@ struct Player {
   void answerMenu() {
     const char choice = menuVisits < plan.menuChoices.size() ? plan.menuChoices[menuVisits] : '9';
     ++menuVisits;
-    if (choice == '1') ++log.gamesStarted;
     type(PcKey::plain(static_cast<std::uint8_t>(choice)));
+    if (choice != '1') return;
+    if (++log.gamesStarted == 1) {
+      for (PcKey key : plan.keysWithMenuChoice) type(key);
+    }
   }
 
   void fire(int shot) {
@@ -104,7 +109,10 @@ struct Player {
   }
 
   void answer(const std::string& stage) {
-    if (stage == "menu") return answerMenu();
+    if (stage == "menu") {
+      log.menuScreenMode = machine.video().snapshot().mode;
+      return answerMenu();
+    }
     if (stage == "name") {
       for (char c : plan.name) type(PcKey::plain(static_cast<std::uint8_t>(c)));
       return type(PcKey::plain(13));
@@ -113,11 +121,13 @@ struct Player {
       ++log.highScoreVisits;
       return type(PcKey::plain(27));
     }
+    log.shotFields.push_back("Schot:" + stage.substr(5));
     fire(std::stoi(stage.substr(5)));
   }
 
   void look() {
     const std::string stage = waitingFor(machine.video().snapshot());
+    if (stage != answered) answered.clear();
     if (!stage.empty() && stage == seen && stage != answered) {
       answer(stage);
       answered = stage;
@@ -136,7 +146,7 @@ void lookAgain(const std::shared_ptr<Player>& player) {
 }  // namespace
 
 void playAlong(VirtualMachine& machine, const PlayerPlan& plan, PlayerLog& log) {
-  lookAgain(std::make_shared<Player>(Player{machine, plan, log}));
+  lookAgain(std::make_shared<Player>(machine, plan, log));
 }
 
 }  // namespace vorkadel

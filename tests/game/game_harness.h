@@ -53,18 +53,29 @@ bool screenShows(const ScreenImage& image, const std::string& text);
 
 // How the scripted player plays.
 struct PlayerPlan {
-  std::string menuChoices = "1";         // one per visit of the title menu, then "9"
-  std::optional<int> escapeAtShot;       // ESC instead of SPACE at this shot's aim loop
-  bool escapeBehindLastShot = false;     // ESC typed with the 25th SPACE: seen by the scoring
-  std::vector<PcKey> keysAfterLastShot;  // typed during the pauses after the 25th shot
-  std::string name = "A";                // typed, then ENTER, when a name is asked for
+  std::string menuChoices = "1";          // one per visit of the title menu, then "9"
+  std::vector<PcKey> keysWithMenuChoice;  // typed behind the first "1", read by the target screen
+  std::optional<int> escapeAtShot;        // ESC instead of SPACE at this shot's aim loop
+  bool escapeBehindLastShot = false;      // ESC typed with the 25th SPACE: seen by the scoring
+  std::vector<PcKey> keysAfterLastShot;   // typed during the pauses after the 25th shot
+  std::string name = "A";                 // typed, then ENTER, when a name is asked for
 };
+
+// The default plan as changed by the function.
+template <class Change>
+PlayerPlan planWith(Change change) {
+  PlayerPlan plan;
+  change(plan);
+  return plan;
+}
 
 // What the player saw.
 struct PlayerLog {
   int gamesStarted = 0;
   int shotsFired = 0;
   int highScoreVisits = 0;
+  std::int16_t menuScreenMode = -1;     // the display mode the last time the menu was answered
+  std::vector<std::string> shotFields;  // the shot field as each shot waited to be fired
 };
 
 // Looks at the screen every 50 ms of virtual time and types what the plan says, each key only

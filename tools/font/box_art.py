@@ -92,18 +92,8 @@ def draw_box(arms, width, height, g):
     line with arms on both sides runs straight through, across a double line's gap.
     """
     up, down, left, right = arms
-    weight = max(up, down)
-    columns = [g["v1"]] if weight == 1 else [g["vl"], g["vr"]]
-    weight = max(left, right)
-    rows = [g["h1"]] if weight == 1 else [g["ht"], g["hb"]]
-    if max(up, down) == 0:
-        columns = [[]]
-    if max(left, right) == 0:
-        rows = [[]]
-    all_columns = sorted(sum(columns, [])) or [0]
-    all_rows = sorted(sum(rows, [])) or [0]
-    x0, x1 = all_columns[0], all_columns[-1]
-    y0, y1 = all_rows[0], all_rows[-1]
+    columns = {0: [], 1: [g["v1"]], 2: [g["vl"], g["vr"]]}[max(up, down)]
+    rows = {0: [], 1: [g["h1"]], 2: [g["ht"], g["hb"]]}[max(left, right)]
     lit = set()
 
     def vertical(cols, top, bottom):
@@ -112,40 +102,39 @@ def draw_box(arms, width, height, g):
     def horizontal(ys, first, last):
         lit.update((x, y) for y in ys for x in range(first, last + 1))
 
-    if not rows[0]:  # vertical line only
+    if not rows or not columns:  # straight lines across the cell
         for cols in columns:
             vertical(cols, 0, height - 1)
-    elif not columns[0]:  # horizontal line only
         for ys in rows:
             horizontal(ys, 0, width - 1)
-    else:
-        for cols in columns:
-            if up:
-                vertical(cols, 0, y0)
-            if down:
-                vertical(cols, y1, height - 1)
-            # sides of the central box where no arm leaves
-            if not left and cols is columns[0]:
-                vertical(cols, y0, y1)
-            if not right and cols is columns[-1]:
-                vertical(cols, y0, y1)
-        for ys in rows:
-            if left:
-                horizontal(ys, 0, x0)
-            if right:
-                horizontal(ys, x1, width - 1)
-            if not up and ys is rows[0]:
-                horizontal(ys, x0, x1)
-            if not down and ys is rows[-1]:
-                horizontal(ys, x0, x1)
-        # corners of the central box
-        for cols in (columns[0], columns[-1]):
-            for ys in (rows[0], rows[-1]):
-                lit.update((x, y) for x in cols for y in ys)
-        if len(columns) == 1 and up and down:
-            vertical(columns[0], 0, height - 1)
-        if len(rows) == 1 and left and right:
-            horizontal(rows[0], 0, width - 1)
+        return lit
+    x0, x1 = columns[0][0], columns[-1][-1]
+    y0, y1 = rows[0][0], rows[-1][-1]
+    for cols in columns:
+        if up:
+            vertical(cols, 0, y0)
+        if down:
+            vertical(cols, y1, height - 1)
+    for ys in rows:
+        if left:
+            horizontal(ys, 0, x0)
+        if right:
+            horizontal(ys, x1, width - 1)
+    if not left:
+        vertical(columns[0], y0, y1)
+    if not right:
+        vertical(columns[-1], y0, y1)
+    if not up:
+        horizontal(rows[0], x0, x1)
+    if not down:
+        horizontal(rows[-1], x0, x1)
+    for cols in (columns[0], columns[-1]):
+        for ys in (rows[0], rows[-1]):
+            lit.update((x, y) for x in cols for y in ys)
+    if len(columns) == 1 and up and down:
+        vertical(columns[0], 0, height - 1)
+    if len(rows) == 1 and left and right:
+        horizontal(rows[0], 0, width - 1)
     return lit
 
 
@@ -177,10 +166,10 @@ def draw_range(width, height):
     g = GEOMETRY[(width, height)]
     glyphs = {}
     for code in range(0xB0, 0xE0):
-        wide = code in (0xB0, 0xB1, 0xB2)
-        drawn = width if wide else 8
-        lit = draw_block(code, drawn, height) if code not in BOX_ARMS else draw_box(
-            BOX_ARMS[code], drawn, height, g)
+        if code in BOX_ARMS:
+            lit = draw_box(BOX_ARMS[code], 8, height, g)
+        else:
+            lit = draw_block(code, width if code < 0xB3 else 8, height)
         if width == 9 and code >= 0xC0:
             lit |= {(8, y) for (x, y) in lit if x == 7}
         glyphs[code] = glyph_rows(lit, width, height)

@@ -1,0 +1,83 @@
+#include "app/driver_start.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/hercules_driver.h"
+#include "tests/game/game_harness.h"
+#include "tools/vorkadel-script/headless_game.h"
+
+namespace vorkadel {
+namespace {
+
+namespace fs = std::filesystem;
+
+VirtualMachine herculesWithoutDriver() {
+  VirtualMachineSettings settings;
+  settings.adapter = VideoAdapter::Hercules;
+  return VirtualMachine(settings);
+}
+
+int linesIn(const fs::path& file) {
+  std::ifstream in(file);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+// The real driver stand-in runs, the program starts afresh on the same clock and finds the
+// Hercules mode; the player then leaves through the menu.
+TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
+  TestFolder folder;
+  fs::copy_file(KWTHERC_BINARY, folder.path() / "KWTHERC.COM");
+  folder.writeFile("VORKADEL.EXE", "MZ");
+  VirtualMachine machine = herculesWithoutDriver();
+  PlayerLog log;
+  playAlong(machine, planWith([](PlayerPlan& p) { p.menuChoices = ""; }), log);
+  machine.setDeadline(secondsNs(60));
+  std::ostringstream report;
+
+  EXPECT_EQ(runHeadlessVorkadel(machine, report), 0) << report.str();
+  EXPECT_TRUE(herculesDriverResident());
+  EXPECT_TRUE(machine.herculesDriverResident());
+  EXPECT_EQ(log.menuScreenMode, 3);
+  EXPECT_EQ(std::getenv(DRIVER_STARTED_VARIABLE), nullptr);
+}
+
+// A driver that does not bring the Hercules mode: the fresh start shows message C and ends
+// instead of running the driver and starting again without end.
+TEST(DriverStart, AFreshStartThatStillFindsNoModeEndsWithMessageC) {
+  TestFolder folder;
+  folder.writeScript("KWTHERC.COM", "echo run >> driver-runs\n");
+  folder.writeFile("VORKADEL.EXE", "MZ");
+  VirtualMachine machine = herculesWithoutDriver();
+  std::string firstRow;
+  machine.scheduleAction(secondsNs(5), [&] { firstRow = textRow(machine.video().snapshot(), 1); });
+  machine.setDeadline(secondsNs(60));
+  std::ostringstream report;
+
+  EXPECT_EQ(runHeadlessVorkadel(machine, report), 0) << report.str();
+  EXPECT_EQ(linesIn(folder.path() / "driver-runs"), 1);
+  EXPECT_TRUE(firstRow.starts_with("V\xA2\xA2r het starten")) << firstRow;
+  EXPECT_GT(machine.monotonicNs(), secondsNs(10));
+  EXPECT_LT(machine.monotonicNs(), secondsNs(11));
+}
+
+TEST(DriverStart, AFreshStartWithoutItsExecutableEndsWithAMessage) {
+  TestFolder folder;
+  folder.writeScript("KWTHERC.COM", "rm VORKADEL.EXE\n");
+  folder.writeFile("VORKADEL.EXE", "MZ");
+  VirtualMachine machine = herculesWithoutDriver();
+  machine.setDeadline(secondsNs(60));
+  std::ostringstream report;
+
+  EXPECT_EQ(runHeadlessVorkadel(machine, report), MISSING_EXECUTABLE_STATUS);
+  EXPECT_NE(report.str().find("VORKADEL.EXE"), std::string::npos) << report.str();
+}
+
+}  // namespace
+}  // namespace vorkadel
