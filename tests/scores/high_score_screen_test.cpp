@@ -208,34 +208,43 @@ TEST(HighScoreScreen, FixtureFilesGiveTheirScreenAndFile) {
   }
 }
 
+struct FrameCase {
+  VideoAdapter adapter;
+  int topBar_y, bottomBar_y, left_x, right_x;  // the bars' pixels for x -495 to 495
+};
+
 TEST(HighScoreScreen, HeaderPromptsAndFrameBars) {
-  test::TemporaryDirectory directory;
-  test::writeBytes("VORKADEL.HS", {});
-  test::ScoreRig rig;
-  rig.vars.totalScore = 3;
-  std::string namePrompt;
-  rig.vm.scheduleAction(900 * MS, [&] { namePrompt = rig.cells(20, 33, 15); });
-  const std::int64_t typedEnd_ns = rig.typeKeys(1000 * MS, {PcKey::plain(13)});
-  const std::vector<std::string> beforeEscape = rig.runScreen(typedEnd_ns + 1000 * MS);
+  for (const FrameCase& c : {FrameCase{VideoAdapter::Cga, 12, 187, 3, 636},
+                             FrameCase{VideoAdapter::Hercules, 21, 326, 4, 715}}) {
+    SCOPED_TRACE(c.adapter == VideoAdapter::Cga ? "CGA" : "Hercules");
+    test::TemporaryDirectory directory;
+    test::writeBytes("VORKADEL.HS", {});
+    test::ScoreRig rig(posixSystemCalls(), c.adapter);
+    rig.vars.totalScore = 3;
+    std::string namePrompt;
+    rig.vm.scheduleAction(900 * MS, [&] { namePrompt = rig.cells(20, 33, 15); });
+    const std::int64_t typedEnd_ns = rig.typeKeys(1000 * MS, {PcKey::plain(13)});
+    const std::vector<std::string> beforeEscape = rig.runScreen(typedEnd_ns + 1000 * MS);
 
-  EXPECT_EQ(namePrompt, "Voer uw naam in");
-  EXPECT_EQ(rig.cells(20, 30, 25), std::string(25, ' '));
-  ASSERT_EQ(beforeEscape.size(), 25u);
-  EXPECT_EQ(beforeEscape[24].substr(2, 14), "Druk op ESCAPE");
-  EXPECT_EQ(rig.row(25), std::string(80, ' '));
-  const std::string top = rig.row(1);
-  EXPECT_EQ(top.substr(2, 8), "VORKADEL");
-  EXPECT_EQ(top.substr(66, 12), MAKERS_NOTICE_SHORT);
-  EXPECT_EQ(rig.cells(7, 33, 14), "HOOGSTE SCORES");
+    EXPECT_EQ(namePrompt, "Voer uw naam in");
+    EXPECT_EQ(rig.cells(20, 30, 25), std::string(25, ' '));
+    ASSERT_EQ(beforeEscape.size(), 25u);
+    EXPECT_EQ(beforeEscape[24].substr(2, 14), "Druk op ESCAPE");
+    EXPECT_EQ(rig.row(25), std::string(80, ' '));
+    const std::string top = rig.row(1);
+    EXPECT_EQ(top.substr(2, 8), "VORKADEL");
+    EXPECT_EQ(top.substr(66, 12), MAKERS_NOTICE_SHORT);
+    EXPECT_EQ(rig.cells(7, 33, 14), "HOOGSTE SCORES");
 
-  // One pixel row each, from x -495 to 495: CGA rows 12 and 187, columns 3 to 636.
-  const ScreenImage image = rig.vm.video().snapshot();
-  for (int y : {12, 187}) {
-    for (int x = 3; x <= 636; ++x) ASSERT_EQ(image.pixel(x, y), 1) << x << "," << y;
-    EXPECT_EQ(image.pixel(2, y), 0);
-    EXPECT_EQ(image.pixel(637, y), 0);
-    EXPECT_EQ(image.pixel(320, y - 1), 0);
-    EXPECT_EQ(image.pixel(320, y + 1), 0);
+    // One pixel row each, under the top text row and above the bottom one.
+    const ScreenImage image = rig.vm.video().snapshot();
+    for (int y : {c.topBar_y, c.bottomBar_y}) {
+      for (int x = c.left_x; x <= c.right_x; ++x) ASSERT_EQ(image.pixel(x, y), 1) << x << "," << y;
+      EXPECT_EQ(image.pixel(c.left_x - 1, y), 0);
+      EXPECT_EQ(image.pixel(c.right_x + 1, y), 0);
+      EXPECT_EQ(image.pixel(320, y - 1), 0);
+      EXPECT_EQ(image.pixel(320, y + 1), 0);
+    }
   }
 }
 

@@ -15,6 +15,14 @@ namespace vorkadel::test {
 namespace {
 constexpr std::int64_t KEY_SPACING_NS = 250 * MS;
 constexpr std::int64_t DEADLINE_NS = 600 * NS_PER_SECOND;
+
+VirtualMachineSettings settingsFor(VideoAdapter adapter) {
+  VirtualMachineSettings settings;
+  settings.adapter = adapter;
+  settings.herculesDriverResident = true;
+  return settings;
+}
+
 }  // namespace
 
 TemporaryDirectory::TemporaryDirectory() : previous_(std::filesystem::current_path()) {
@@ -69,8 +77,9 @@ std::vector<PcKey> keysFor(std::string_view text) {
   return keys;
 }
 
-ScoreRig::ScoreRig(SystemCalls& systemCalls) : pc(vm, systemCalls) {
-  pc.screen.setScreenMode(2);
+ScoreRig::ScoreRig(SystemCalls& systemCalls, VideoAdapter adapter)
+    : vm(settingsFor(adapter)), pc(vm, systemCalls) {
+  pc.screen.setScreenMode(adapter == VideoAdapter::Cga ? 2 : 3);
   pc.screen.setWorldWindow(-500, -500, 500, 500);
   vm.setDeadline(DEADLINE_NS);
 }

@@ -42,10 +42,12 @@ std::optional<Bytes> readBytes(const std::filesystem::path& path);
 Bytes recordBytes(std::string_view name, std::int32_t score);
 Bytes concat(std::initializer_list<Bytes> parts);
 
-// The emulated PC in the CGA mode with the game's world window, a game's variables and a
-// deadline that turns a screen that never returns into a failed test.
+// The emulated PC in the CGA mode (or the Hercules mode, its driver resident) with the game's
+// world window, a game's variables and a deadline that turns a screen that never returns into
+// a failed test.
 struct ScoreRig {
-  explicit ScoreRig(SystemCalls& systemCalls = posixSystemCalls());
+  explicit ScoreRig(SystemCalls& systemCalls = posixSystemCalls(),
+                    VideoAdapter adapter = VideoAdapter::Cga);
 
   std::vector<std::string> rows();  // rows 1 to 25 at index 0 to 24, CP437 bytes
   std::string row(int row) { return rows().at(static_cast<std::size_t>(row - 1)); }
