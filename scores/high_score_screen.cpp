@@ -7,6 +7,7 @@
 #include "scores/high_score_file.h"
 #include "scores/high_score_ranking.h"
 #include "scores/name_editor.h"
+#include "scores/name_field.h"
 
 namespace vorkadel {
 
@@ -54,8 +55,7 @@ void showEntryRow(Game& game, std::size_t index) {
     // The later of two marked entries is the one whose name is asked.
     game.vars.editSlot = number;
   } else {
-    printAt(screen, row, 30,
-            std::string_view(reinterpret_cast<const char*>(entry.name.data()), entry.name.size()));
+    printAt(screen, row, 30, nameText(entry.name));
   }
   printNumberAt(screen, row, 47, "#######", entry.score);
 }

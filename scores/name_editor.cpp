@@ -35,14 +35,10 @@ class NameEditor {
 
   void printField() {
     game_.pc.screen.locateText(row_, FIELD_COLUMN, 0);
-    game_.pc.screen.printText(asText(field_.text), false);
+    game_.pc.screen.printText(nameText(field_.text), false);
   }
 
  private:
-  static std::string_view asText(const std::array<std::uint8_t, NAME_LENGTH>& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-  }
-
   void placeCursor() {
     game_.pc.screen.locateText(row_, static_cast<std::int16_t>(FIELD_COLUMN - 1 + field_.cursorPos),
                                1);

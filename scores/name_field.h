@@ -21,6 +21,11 @@ struct NameField {
   std::uint8_t underCursor() const { return text[static_cast<std::size_t>(cursorPos - 1)]; }
 };
 
+// A stored name as the bytes printText takes.
+inline std::string_view nameText(const std::array<std::uint8_t, NAME_LENGTH>& name) {
+  return {reinterpret_cast<const char*>(name.data()), name.size()};
+}
+
 // A key as pollKey returned it: the character code, or minus the scan code of a special key.
 std::int16_t nameKeyCode(std::string_view key);
 

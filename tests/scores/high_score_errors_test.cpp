@@ -52,7 +52,7 @@ void noInjection(FaultySystemCalls&) {}
 
 std::vector<FaultCase> faultCases() {
   const auto goodFile = [] { test::writeBytes(FILE_NAME, goodTable()); };
-  // Calls of a visit: open and fstat of the existence test, then the load's open.
+  // The opens of a visit: the existence test's, the load's, then the save's.
   constexpr int SAVE_OPEN = 3;
   return {
       {"read-only marked file: the writes are refused",
