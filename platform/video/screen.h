@@ -46,7 +46,8 @@ class Screen {
   bool requireGraphics();
   PixelPoint toPixel(std::int16_t x, std::int16_t y) const;
   std::uint8_t textAttribute() const;
-  void printCharacter(ScreenImage& image, std::uint8_t character);
+  // True when the character changed a pixel or a cell.
+  bool printCharacter(ScreenImage& image, std::uint8_t character);
   void endLine(ScreenImage& image);
 
   Machine& machine_;

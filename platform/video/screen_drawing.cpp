@@ -49,7 +49,9 @@ void Screen::plotPoint(std::int16_t x, std::int16_t y) {
   const PixelPoint point = toPixel(x, y);
   auto video = machine_.video().access();
   if (!onScreen(video.image(), point.x, point.y)) return;
-  video->pixel(point.x, point.y) = FOREGROUND_COLOUR;
+  std::uint8_t& pixel = video->pixel(point.x, point.y);
+  if (pixel == FOREGROUND_COLOUR) return;
+  pixel = FOREGROUND_COLOUR;
   ++video->changeCount;
 }
 

@@ -17,16 +17,18 @@ void Screen::locateText(std::int16_t row, std::int16_t column, std::int16_t curs
   video->cursorRow = row;
   video->cursorColumn = column;
   video->cursorShown = cursorShown == 1;
-  ++video->changeCount;  // the text mode shows the cursor
+  if (mode_ == 0) ++video->changeCount;  // only the text mode shows the cursor
   pastLastColumn_ = false;
 }
 
 void Screen::printText(std::string_view text, bool lineEnd) {
   auto video = machine_.video().access();
-  for (const char character : text)
-    printCharacter(video.image(), static_cast<std::uint8_t>(character));
+  bool changed = false;
+  for (const char character : text) {
+    changed = printCharacter(video.image(), static_cast<std::uint8_t>(character)) || changed;
+  }
   if (lineEnd) endLine(video.image());
-  ++video->changeCount;
+  if (changed) ++video->changeCount;
 }
 
 void Screen::printFormatted(std::string_view picture, std::int32_t value) {
@@ -34,18 +36,23 @@ void Screen::printFormatted(std::string_view picture, std::int32_t value) {
 }
 
 // Every byte is a glyph, 0 to 31 included: nothing is taken as a control code.
-void Screen::printCharacter(ScreenImage& image, std::uint8_t character) {
+bool Screen::printCharacter(ScreenImage& image, std::uint8_t character) {
   if (pastLastColumn_) endLine(image);
+  bool changed = true;
   if (mode_ == 0) {
-    image.cell(image.cursorRow, image.cursorColumn) = TextCell{character, textAttribute()};
+    TextCell& cell = image.cell(image.cursorRow, image.cursorColumn);
+    const TextCell printed{character, textAttribute()};
+    changed = cell.character != printed.character || cell.attribute != printed.attribute;
+    cell = printed;
   } else {
-    drawCharacterCell(image, image.cursorRow, image.cursorColumn, character);
+    changed = drawCharacterCell(image, image.cursorRow, image.cursorColumn, character);
   }
   if (image.cursorColumn == TEXT_COLUMNS) {
     pastLastColumn_ = true;
   } else {
     ++image.cursorColumn;
   }
+  return changed;
 }
 
 // The screen never scrolls: a line end on row 25 stays on row 25, so further text there

@@ -31,18 +31,23 @@ CellArea cellArea(std::int16_t mode, int row, int column) {
                   CGA_CELL_SIZE};
 }
 
-void drawCharacterCell(ScreenImage& image, int row, int column, std::uint8_t character) {
+bool drawCharacterCell(ScreenImage& image, int row, int column, std::uint8_t character) {
   const FontFace& font = image.mode == 3 ? herculesFont() : cgaFont();
   const CellArea area = cellArea(image.mode, row, column);
   const int glyphWidth = std::min(area.width, font.cellWidth);
   const int glyphHeight = std::min(area.height, font.glyphHeight);
+  bool changed = false;
   for (int y = 0; y < area.height; ++y) {
     for (int x = 0; x < area.width; ++x) {
       const bool lit = x < glyphWidth && y < glyphHeight && font.lit(character, x, y);
-      image.pixel(area.left + x, area.top + y) = lit ? FOREGROUND_COLOUR : 0;
+      std::uint8_t& pixel = image.pixel(area.left + x, area.top + y);
+      const std::uint8_t colour = lit ? FOREGROUND_COLOUR : 0;
+      changed = changed || pixel != colour;
+      pixel = colour;
     }
   }
   image.cell(row, column) = TextCell{character, TextCell{}.attribute};
+  return changed;
 }
 
 }  // namespace vorkadel

@@ -19,6 +19,7 @@ CellArea cellArea(std::int16_t mode, int row, int column);
 
 // The character replaces the whole cell: glyph pixels lit, the rest dark; the text shadow
 // records it.
-void drawCharacterCell(ScreenImage& image, int row, int column, std::uint8_t character);
+// True when a pixel of the cell changed.
+bool drawCharacterCell(ScreenImage& image, int row, int column, std::uint8_t character);
 
 }  // namespace vorkadel
