@@ -1,5 +1,7 @@
 #include "app/speed_calibration.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +15,7 @@ constexpr Single LOOP_OVERHEAD = 1.1f;
 constexpr Extended SECONDS_PER_NS = 1e-9L;
 // Well above any stopwatch's resolution and the scheduler's hiccups.
 constexpr std::int64_t LONG_ENOUGH_NS = 20'000'000;
+constexpr std::size_t TIMED_RUNS = 5;
 
 }  // namespace
 
@@ -21,16 +24,23 @@ std::int32_t calibrationLoopLength(Single speedFactor) {
 }
 
 Extended measureCountingSeconds(CountingLoop& loop, std::int32_t increments) {
-  std::int32_t run = increments > 0 ? increments : 1;
-  for (;;) {
+  const auto timeRun = [&loop](std::int32_t run) {
     const std::int64_t start_ns = loop.stopwatchNs();
     loop.run(run);
-    const std::int64_t elapsed_ns = loop.stopwatchNs() - start_ns;
-    if (elapsed_ns >= LONG_ENOUGH_NS || run > std::numeric_limits<std::int32_t>::max() / 2) {
-      return Extended(elapsed_ns) * SECONDS_PER_NS * increments / run;
-    }
+    return loop.stopwatchNs() - start_ns;
+  };
+  std::int32_t run = increments > 0 ? increments : 1;
+  std::array<std::int64_t, TIMED_RUNS> elapsed_ns{};
+  elapsed_ns[0] = timeRun(run);
+  while (elapsed_ns[0] < LONG_ENOUGH_NS && run <= std::numeric_limits<std::int32_t>::max() / 2) {
     run *= 2;
+    elapsed_ns[0] = timeRun(run);
   }
+  // The median of a few runs: one run that the scheduler interrupted, or that a frequency
+  // change sped up, does not set the pace of the whole game.
+  for (std::size_t i = 1; i < TIMED_RUNS; ++i) elapsed_ns[i] = timeRun(run);
+  std::nth_element(elapsed_ns.begin(), elapsed_ns.begin() + TIMED_RUNS / 2, elapsed_ns.end());
+  return Extended(elapsed_ns[TIMED_RUNS / 2]) * SECONDS_PER_NS * increments / run;
 }
 
 std::int32_t delayCountFor(Extended measured_s) {

@@ -15,7 +15,8 @@ std::int32_t calibrationLoopLength(Single speedFactor);
 
 // Seconds that `increments` passes of the counting loop take. The PC clock's 1/18.2 s steps
 // read 0 for a loop this short on any machine of today, so the loop is timed on the precise
-// stopwatch, doubled until one run lasts long enough to stand well above its resolution.
+// stopwatch, doubled until one run lasts long enough to stand well above its resolution; the
+// median of a few runs of that length counts.
 Extended measureCountingSeconds(CountingLoop& loop, std::int32_t increments);
 
 // delayCount = (0.016 - e / 4.5) / (1.1 x e) x 1000 with e = measured / 10 in single precision;
