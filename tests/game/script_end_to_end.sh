@@ -1,9 +1,10 @@
 #!/bin/sh
 # vorkadel-script from the outside: a key file in, pictures, text rows and tones out, and the
 # exit statuses of a regular end, a timeout and a bad key file.
-# Usage: script_end_to_end.sh VORKADEL_SCRIPT
+# Usage: script_end_to_end.sh VORKADEL_SCRIPT KWTHERC
 set -u
 runner=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+driver=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -12,7 +13,7 @@ unset COMSPEC VORKADEL_DRIVER_STARTED
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-printf '# leave through the menu\n3 9\n' > keys.txt
+printf '# a wrong key, then leave through the menu\n2.5 x\n3 9\n' > keys.txt
 "$runner" --keys keys.txt --snapshot 2:title.png --text 2:title.txt --tones tones.txt \
   --until 60
 status=$?
@@ -20,6 +21,26 @@ status=$?
 [ -s title.png ] || fail "no snapshot"
 grep -q 'MAAK UW KEUZE' title.txt || fail "title.txt lacks the menu prompt"
 [ "$(wc -l < title.txt)" -eq 25 ] || fail "title.txt has not 25 rows"
+grep -q -E '^2\.[0-9]{9} 200 66$' tones.txt || fail "tones.txt lacks the beep of the wrong key"
+grep -q -v -E '^[0-9]+\.[0-9]{9} [0-9]+ [0-9]+$' tones.txt && fail "tones.txt: a line not 'SECONDS HZ PERIODS'"
+
+# Hercules without the driver: KWTHERC.COM runs, the fresh start finds the Hercules mode.
+cp "$driver" KWTHERC.COM
+printf 'MZ' > VORKADEL.EXE
+"$runner" --video hercules --keys keys.txt --snapshot 2:hercules.png --until 60 > driver.out
+status=$?
+[ "$status" -eq 0 ] || fail "hercules: status $status, expected 0"
+grep -q KWTHERC driver.out || fail "the driver did not run"
+[ -f "$XDG_RUNTIME_DIR/vorkadel-hercules-driver" ] || fail "the driver left no marker"
+# The PNG header holds the width and height: 720 x 348.
+[ "$(od -An -tx1 -j16 -N8 hercules.png | tr -d ' ')" = "000002d00000015c" ] ||
+  fail "hercules.png is not 720 x 348"
+
+# The driver stand-in itself fails with a message when the marker can't be written.
+XDG_RUNTIME_DIR="$work/no/such/folder" "$driver" 2> driver.err
+status=$?
+[ "$status" -ne 0 ] || fail "kwtherc without a runtime folder: status 0"
+[ -s driver.err ] || fail "kwtherc without a runtime folder: no message"
 
 "$runner" --until 1.5
 status=$?

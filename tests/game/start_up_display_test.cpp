@@ -117,5 +117,21 @@ TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
   }
 }
 
+// The wait takes the clock's difference as an absolute value: at midnight the clock falls back
+// to 0 and the message ends early.
+TEST(StartUpDisplay, AMessageWaitThatSpansMidnightEndsWhenTheClockWraps) {
+  TestFolder folder;
+  VirtualMachineSettings settings = herculesSettings(false);
+  settings.startTimeOfDay_ns = secondsNs(86'400 - 2);
+  VirtualStart start(settings);
+  std::string shown;
+  start.machine.scheduleAction(secondsNs(1),
+                               [&] { shown = textRow(start.machine.video().snapshot(), 1); });
+  EXPECT_THROW(startUpDisplay(start.game), ProgramEnd);
+  EXPECT_TRUE(shown.starts_with("Bestand KWTHERC.COM niet gevonden")) << shown;
+  EXPECT_GT(start.machine.monotonicNs(), secondsNs(2));
+  EXPECT_LT(start.machine.monotonicNs(), secondsNs(2.2));
+}
+
 }  // namespace
 }  // namespace vorkadel
