@@ -45,7 +45,8 @@ void BM_Calibration(benchmark::State& state) {
   RealTimeMachine machine;
   CountingLoop loop(machine);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(delayCountFor(measureCountingSeconds(loop, 10000)));
+    benchmark::DoNotOptimize(
+        delayCountFor(measureCountingSeconds(loop, calibrationLoopLength(CGA_SPEED_FACTOR))));
   }
 }
 
