@@ -1,7 +1,7 @@
 #include "app/driver_start.h"
 
+#include <cstddef>
 #include <cstdlib>
-#include <initializer_list>
 #include <string_view>
 
 #include "play/clock_wait.h"
