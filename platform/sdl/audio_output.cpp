@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
@@ -9,7 +10,8 @@ namespace vorkadel {
 
 namespace {
 
-constexpr int BUFFER_SAMPLES = 512;
+// 10 ms: a whole number of milliseconds, which the devices that pace by a timer keep exactly.
+constexpr int BUFFER_SAMPLES = 480;
 constexpr std::int64_t NS_PER_SECOND_I = 1'000'000'000;
 // Tones are rendered this much later than the machine laid them out, beyond two buffers.
 constexpr std::int64_t EXTRA_LAG_NS = 5'000'000;
@@ -51,9 +53,12 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int bytes) {
 
 void AudioOutput::render(float* samples, int count) {
   const std::int64_t wanted_ns = machine_.monotonicNs() - lag_ns_;
-  const std::int64_t off_ns = std::llabs(renderer_.nextSampleNs() - wanted_ns);
-  const bool silent =
-      machine_.tones().between(renderer_.nextSampleNs() - RAMP_MARGIN_NS, wanted_ns).empty();
+  const std::int64_t next_ns = renderer_.nextSampleNs();
+  const bool silent = machine_.tones()
+                          .between(std::min(next_ns, wanted_ns) - RAMP_MARGIN_NS,
+                                   std::max(next_ns, wanted_ns) + RAMP_MARGIN_NS)
+                          .empty();
+  const std::int64_t off_ns = std::llabs(next_ns - wanted_ns);
   if (!aligned_ || off_ns > LOST_NS || (off_ns > DRIFT_NS && silent)) {
     renderer_.realign(wanted_ns);
     aligned_ = true;

@@ -1,0 +1,112 @@
+# Shared steps of the end-to-end tests and the desktop benchmarks: a private X server, a game
+# folder, the real binary started in it with the trace and SDL's disk audio, keys by xdotool.
+# Source it; the caller sets VORKADEL_BIN and KWTHERC_BIN.
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vorkadel-e2e.XXXXXX")
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  [ -n "${KEEP_E2E:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/trace.jsonl" ] && tail -5 "$work/trace.jsonl" >&2
+  [ -f "$work/game.err" ] && tail -5 "$work/game.err" >&2
+  exit 1
+}
+
+# An X server on a display number it picks itself, so that parallel runs do not collide.
+start_xvfb() {
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+make_game_folder() {
+  mkdir -p "$work/game"
+  cp "$VORKADEL_BIN" "$work/game/VORKADEL.EXE"
+  cp "$KWTHERC_BIN" "$work/game/KWTHERC.COM"
+  : >"$work/game/VORKADEL.HS"
+}
+
+# The game in its folder, in the background; extra arguments go to the game.
+start_game() {
+  (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
+    SDL_DISKAUDIOFILE="$work/audio.raw" VORKADEL_TRACE="$work/trace.jsonl" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    ./VORKADEL.EXE "$@" >"$work/game.out" 2>"$work/game.err") &
+  game_pid=$!
+}
+
+# Waits until a trace line matches the extended regular expression.
+wait_for_trace() {
+  local pattern=$1 seconds=${2:-10}
+  for _ in $(seq $((seconds * 20))); do
+    grep -Eq "$pattern" "$work/trace.jsonl" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  fail "no trace line like $pattern within ${seconds}s"
+}
+
+trace_count() { grep -Ec "$1" "$work/trace.jsonl" 2>/dev/null || true; }
+
+# Keys to the game's window, by the X test extension, as a keyboard would type them.
+send_keys() {
+  local window
+  window=$(xdotool search --sync --name '^VORKADEL$' | head -1)
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key --delay 30 "$@"
+}
+
+# Waits for the game to end; its exit status lands in game_status.
+game_status=""
+wait_for_game() {
+  game_status=0
+  wait "$game_pid" || game_status=$?
+  game_pid=""
+}
+
+# The grey values of a PNG's pixels, the same whatever chunks the file carries.
+png_pixels() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+pos, idat = 8, b""
+while pos < len(data):
+    (n,) = struct.unpack(">I", data[pos:pos + 4])
+    kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+    pos += 12 + n
+    if kind == b"IHDR":
+        width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+assert depth == 8 and colour == 0, "8-bit grey expected"
+raw, rows, prev = zlib.decompress(idat), [], bytearray(width)
+for y in range(height):
+    kind, line = raw[y * (width + 1)], bytearray(raw[y * (width + 1) + 1:(y + 1) * (width + 1)])
+    for x in range(width):
+        left = line[x - 1] if x else 0
+        up, corner = prev[x], prev[x - 1] if x else 0
+        if kind == 1: line[x] = (line[x] + left) & 255
+        elif kind == 2: line[x] = (line[x] + up) & 255
+        elif kind == 3: line[x] = (line[x] + (left + up) // 2) & 255
+        elif kind == 4:
+            p = left + up - corner
+            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+            line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+    rows.append(bytes(line))
+    prev = line
+print(width, height, zlib.crc32(b"".join(rows)))
+PY
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real binary in a real window: the title screen appears, typed keys reach the game, a
+# Ctrl+F5 screenshot of the instructions equals the virtual machine's picture of them, and
+# menu choice 9 ends the program with status 0.
+# Arguments: the game binary, the driver binary, the scripted runner.
+set -uo pipefail
+VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2") SCRIPT_BIN=$(realpath "$3")
+source "$(dirname "$0")/e2e_lib.sh"
+
+start_xvfb
+make_game_folder
+start_game
+wait_for_trace '"ev":"frame"'
+# The title screen throws away keys typed before it is complete.
+sleep 1
+send_keys 2
+wait_for_trace '"ev":"key_taken","key":"2"'
+sleep 0.3
+send_keys ctrl+F5
+for _ in $(seq 100); do
+  [ -f "$work/game/screenshots/vorkadel-001.png" ] && break
+  sleep 0.05
+done
+[ -f "$work/game/screenshots/vorkadel-001.png" ] || fail "no screenshot after Ctrl+F5"
+[ "$(trace_count '"key_in","key":"F5"')" -eq 0 ] || fail "Ctrl+F5 reached the game"
+
+mkdir -p "$work/virtual" && : >"$work/virtual/VORKADEL.HS"
+printf '1.0 2\n' >"$work/virtual/keys.txt"
+(cd "$work/virtual" && "$SCRIPT_BIN" --keys keys.txt --snapshot 2.0:instructions.png --until 2.5 \
+  >/dev/null 2>&1)
+[ -f "$work/virtual/instructions.png" ] || fail "the scripted runner wrote no snapshot"
+real=$(png_pixels "$work/game/screenshots/vorkadel-001.png")
+virtual=$(png_pixels "$work/virtual/instructions.png")
+[ "$real" = "$virtual" ] || fail "screenshot ($real) differs from the snapshot ($virtual)"
+
+send_keys Escape
+wait_for_trace '"ev":"key_taken","key":"ESC"'
+send_keys 9
+wait_for_game
+[ "$game_status" -eq 0 ] || fail "exit status $game_status after menu choice 9"
+for key in 2 ESC 9; do
+  [ "$(trace_count "\"key_in\",\"key\":\"$key\"")" -eq 1 ] || fail "key $key not traced once"
+done
+echo "PASS: title, keys, screenshot equal to the snapshot, status 0"
