@@ -125,6 +125,21 @@ TEST(RunAimLoop, DrainsWaitingKeysThenReadsOneKeyPerStep) {
   }
 }
 
+TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
+  GameFixture fixture;
+  startAimDot(fixture.game);  // (99, 16) at (6, 3)
+  // Typed while the draining finds the buffer empty: read after the first step.
+  fixture.typeAfter(1 * MS, {SPACE});
+  runAimLoop(fixture.game);
+  // The step's random values are the 5th and 6th: 0.3019480 slows x, 0.7747401 speeds y.
+  EXPECT_EQ(fixture.vars.prevDotX, 99);
+  EXPECT_EQ(fixture.vars.prevDotY, 16);
+  EXPECT_EQ(fixture.vars.dotX, 105);
+  EXPECT_EQ(fixture.vars.dotY, 19);
+  EXPECT_EQ(fixture.vars.dotVX, 5);
+  EXPECT_EQ(fixture.vars.dotVY, 4);
+}
+
 // Returns the number of steps made until a SPACE typed 20 ms in, behind the other keys.
 int stepsUntilSpace(std::initializer_list<PcKey> before) {
   GameFixture fixture;
