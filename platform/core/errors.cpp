@@ -39,10 +39,19 @@ const char* errorText(std::int16_t number) {
   return "Unprintable error";
 }
 
+namespace {
+
+// The report's wording: the error's text and its number.
+std::string describe(std::int16_t number) {
+  std::string description = errorText(number);
+  description.append(" (error ").append(std::to_string(number)).append(")");
+  return description;
+}
+
+}  // namespace
+
 UncaughtError::UncaughtError(std::int16_t number)
-    : std::runtime_error(std::string(errorText(number)) + " (error " + std::to_string(number) +
-                         ")"),
-      number_(number) {}
+    : std::runtime_error(describe(number)), number_(number) {}
 
 void Errors::raise(std::int16_t number) {
   if (captured_ == nullptr) throw UncaughtError(number);
