@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "platform/core/hercules_driver.h"
@@ -33,13 +34,69 @@ std::int64_t unixMicroseconds() {
       .count();
 }
 
-// The trace is opened only once the window is there: without a display nothing is written.
+// Opened only once there is a display: without one nothing is written.
 std::unique_ptr<Trace> traceFromEnvironment() {
   const char* path = std::getenv("VORKADEL_TRACE");
   if (path == nullptr || *path == '\0') return nullptr;
   std::unique_ptr<Trace> trace = Trace::open(path);
   if (!trace) std::cerr << "VORKADEL: cannot write the trace " << path << '\n';
   return trace;
+}
+
+void reportNoDisplay() {
+  std::cerr << "VORKADEL: no display to open a window on (" << SDL_GetError()
+            << "); start it in a desktop session, or without one under xvfb-run\n";
+}
+
+// One start of the program on its own thread; the window's loop is woken when it ends.
+class GameThread {
+ public:
+  GameThread(RealMachine& machine, const std::function<void(Pc&)>& program)
+      : thread_([this, &machine, &program] {
+          outcome_ = runProgramStart(
+              [&] {
+                Pc pc(machine);
+                program(pc);
+              },
+              std::cerr);
+          ended_ = true;
+          SDL_Event wake{};
+          wake.type = SDL_USEREVENT;
+          SDL_PushEvent(&wake);
+        }) {}
+  GameThread(const GameThread&) = delete;
+  GameThread& operator=(const GameThread&) = delete;
+  ~GameThread() { thread_.join(); }
+
+  const std::atomic<bool>& ended() const { return ended_; }
+  // Once ended.
+  const ProgramOutcome& outcome() const { return outcome_; }
+
+ private:
+  ProgramOutcome outcome_;
+  std::atomic<bool> ended_ = false;
+  std::thread thread_;
+};
+
+// The game starts as soon as there is a display: its speed calibration runs while the window
+// and the sound are being made.
+std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
+                                             const std::function<void(Pc&)>& program) {
+  const std::unique_ptr<Trace> trace = traceFromEnvironment();
+  RealMachine machine(settings.adapter, herculesDriverResident(), trace.get());
+  if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
+  std::string error;
+  std::unique_ptr<DisplayWindow> display;
+  std::unique_ptr<AudioOutput> audio;
+  GameThread game(machine, program);
+  display = DisplayWindow::open(settings, &error);
+  if (!display) {
+    machine.requestEnd();
+    return std::nullopt;
+  }
+  if (!settings.mute) audio = AudioOutput::open(machine, settings.volume);
+  serveWindow({machine, *display, trace.get()}, game.ended());
+  return game.outcome();
 }
 
 }  // namespace
@@ -55,40 +112,17 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
     std::cout << settingsHelp();
     return 0;
   }
-  ProgramOutcome outcome;
+  std::optional<ProgramOutcome> outcome;
   {
     SdlLibrary sdl;
-    std::string error;
-    std::unique_ptr<DisplayWindow> display;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) display = DisplayWindow::open(parse.settings, &error);
-    if (!display) {
-      std::cerr << "VORKADEL: no display to open a window on (" << SDL_GetError()
-                << "); start it in a desktop session, or without one under xvfb-run\n";
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) outcome = runWithDisplay(parse.settings, program);
+    if (!outcome) {
+      reportNoDisplay();
       return NO_DISPLAY_STATUS;
     }
-    const std::unique_ptr<Trace> trace = traceFromEnvironment();
-    RealMachine machine(parse.settings.adapter, herculesDriverResident(), trace.get());
-    if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
-    const std::unique_ptr<AudioOutput> audio =
-        parse.settings.mute ? nullptr : AudioOutput::open(machine, parse.settings.volume);
-    std::atomic<bool> ended = false;
-    std::thread game([&] {
-      outcome = runProgramStart(
-          [&] {
-            Pc pc(machine);
-            program(pc);
-          },
-          std::cerr);
-      ended = true;
-      SDL_Event wake{};
-      wake.type = SDL_USEREVENT;
-      SDL_PushEvent(&wake);
-    });
-    serveWindow({machine, *display, trace.get()}, ended);
-    game.join();
   }
-  if (outcome.restart) replaceProcess(outcome.executable, words);
-  return outcome.status;
+  if (outcome->restart) replaceProcess(outcome->executable, words);
+  return outcome->status;
 }
 
 }  // namespace vorkadel

@@ -1,0 +1,38 @@
+# Shared set-up of the desktop measurements: the release binaries (or those named by
+# VORKADEL_BIN and KWTHERC_BIN) under a private X server, with the end-to-end tests' helpers.
+bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo_dir=$(cd "$bench_dir/../.." && pwd)
+VORKADEL_BIN=$(realpath "${VORKADEL_BIN:-$repo_dir/build/release/platform/sdl/main/vorkadel}")
+KWTHERC_BIN=$(realpath "${KWTHERC_BIN:-$repo_dir/build/release/tools/kwtherc}")
+[ -x "$VORKADEL_BIN" ] || { echo "build the release first (cmake --preset release)" >&2; exit 1; }
+source "$repo_dir/tests/e2e/e2e_lib.sh"
+
+# The title screen's frame, its six texts drawn: the change count after the start-up's five
+# changes (two clears, the mode switch, the dot's circle and fill), the title's clear, its two
+# boxes and its six texts.
+TITLE_COMPLETE_FB=14
+
+# Processor time of the game, in clock ticks, user and system together.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+
+# Share of one core the game uses over the seconds given.
+cpu_share() {
+  local seconds=$1 before after
+  before=$(cpu_ticks)
+  sleep "$seconds"
+  after=$(cpu_ticks)
+  awk -v t="$((after - before))" -v s="$seconds" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.2f %%\n", 100 * t / hz / s }'
+}
+
+# Spaces one a second until the fanfare starts (a whole game of 25 shots).
+play_whole_game() {
+  send_keys 1
+  wait_for_trace '"key_taken","key":"1"'
+  for _ in $(seq 60); do
+    [ "$(trace_count '"tone_on","hz":500,"periods":66')" -gt 0 ] && return 0
+    send_keys space
+    sleep 1
+  done
+  fail "no fanfare after 60 spaces"
+}

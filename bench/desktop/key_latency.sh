@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Key to screen while the aim dot runs: from a space arriving in the window to the first frame
+# that shows the framebuffer as it was after the game took the key. Prints the median, the
+# spread and the refresh period the window loop used.
+set -uo pipefail
+source "$(dirname "$0")/common.sh"
+start_xvfb
+make_game_folder
+start_game
+wait_for_trace '"ev":"frame"'
+sleep 1
+play_whole_game
+kill -TERM "$game_pid"
+wait_for_game
+python3 - "$work/trace.jsonl" <<'PY'
+import json, statistics, sys
+events = [json.loads(l) for l in open(sys.argv[1])]
+frames = [e for e in events if e["ev"] == "frame"]
+ins = [e for e in events if e["ev"] == "key_in" and e["key"] == "SPACE"]
+taken = [e for e in events if e["ev"] == "key_taken" and e["key"] == "SPACE"]
+delays = []
+for key_in, took in zip(ins, taken):
+    shown = next((f for f in frames if f["t_us"] > took["t_us"] and f["fb"] > took["fb"]), None)
+    if shown:
+        delays.append((shown["t_us"] - key_in["t_us"]) / 1000)
+intervals = [(b["t_us"] - a["t_us"]) / 1000 for a, b in zip(frames, frames[1:])]
+print(f"keys measured: {len(delays)}")
+print(f"key to screen: median {statistics.median(delays):.2f} ms, "
+      f"min {min(delays):.2f}, max {max(delays):.2f}")
+print(f"frame interval while drawing: median {statistics.median(intervals):.2f} ms")
+PY
