@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "play/clock_wait.h"
+#include "game/clock_wait.h"
 
 namespace vorkadel {
 

@@ -2,7 +2,7 @@
 
 #include "app/start_up_display.h"
 #include "play/aim_dot.h"
-#include "play/clock_wait.h"
+#include "game/clock_wait.h"
 #include "play/shot_scoring.h"
 #include "play/target_screen.h"
 #include "scores/high_score_screen.h"

@@ -52,7 +52,7 @@ struct Game {
 };
 
 // The maker's notice, on the top row of the game's screens and on the title screen.
-inline constexpr std::string_view MAKERS_NOTICE_SHORT = "(c) Vorkadel";              // 12
+inline constexpr std::string_view MAKERS_NOTICE_SHORT = "(c) Vorkadel";             // 12
 inline constexpr std::string_view MAKERS_NOTICE_LONG = "  (c) Vorkadel-project  ";  // 24
 
 }  // namespace vorkadel

@@ -1,6 +1,6 @@
 #include "play/aim_dot.h"
 
-#include "play/key_texts.h"
+#include "game/key_texts.h"
 
 namespace vorkadel {
 

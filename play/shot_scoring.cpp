@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "play/clock_wait.h"
-#include "play/key_texts.h"
+#include "game/clock_wait.h"
+#include "game/key_texts.h"
 
 namespace vorkadel {
 

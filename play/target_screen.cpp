@@ -1,8 +1,8 @@
 #include "play/target_screen.h"
 
-#include "play/clock_wait.h"
-#include "play/field_frame.h"
-#include "play/key_texts.h"
+#include "game/clock_wait.h"
+#include "game/field_frame.h"
+#include "game/key_texts.h"
 
 namespace vorkadel {
 

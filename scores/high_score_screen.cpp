@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/field_frame.h"
+#include "game/menu_keys.h"
 #include "scores/disk_error_box.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_ranking.h"
@@ -13,9 +15,6 @@ namespace vorkadel {
 
 namespace {
 
-constexpr std::int16_t KEY_ESC = 27;
-constexpr std::int32_t REJECT_TONE_HZ = 200;
-constexpr Single REJECT_TONE_TICKS = 2;
 constexpr std::int16_t FIRST_TABLE_ROW = 10;  // entry k lies on row 10 + k
 constexpr std::int16_t LAST_CLEARED_ROW = 22;
 constexpr std::size_t TABLE_AREA_WIDTH = 71;  // columns 5 to 75
@@ -32,14 +31,10 @@ void printNumberAt(Screen& screen, std::int16_t row, std::int16_t column, std::s
   screen.printFormatted(picture, value);
 }
 
-void drawHeader(Screen& screen) {
+void drawHeader(Game& game) {
+  Screen& screen = game.pc.screen;
   screen.clearScreen();
-  // The frame bars of the target screen: one pixel row under the top text row, one above the
-  // bottom one.
-  screen.drawLine(-495, -440, 495, -440, 1, -1, 2);
-  screen.drawLine(-495, 440, 495, 440, 1, -1, 2);
-  printAt(screen, 1, 3, "VORKADEL");
-  printAt(screen, 1, 67, MAKERS_NOTICE_SHORT);
+  drawFieldFrame(game);
   screen.locateText(7, 33, 0);
   screen.printText("HOOGSTE SCORES", true);
 }
@@ -58,18 +53,6 @@ void showEntryRow(Game& game, std::size_t index) {
     printAt(screen, row, 30, nameText(entry.name));
   }
   printNumberAt(screen, row, 47, "#######", entry.score);
-}
-
-// Step 12 and 13: keys typed before the prompt do not count; any key but ESC is refused.
-void waitForEscape(Pc& pc) {
-  while (!pc.keyboard.pollKey().empty()) {
-  }
-  for (;;) {
-    const std::string key = pc.keyboard.pollKey();
-    if (key.empty()) continue;
-    if (key.size() == 1 && key[0] == static_cast<char>(KEY_ESC)) return;
-    pc.speaker.playTone(REJECT_TONE_HZ, REJECT_TONE_TICKS);
-  }
 }
 
 // The file error capture from just before the load to the end of the save or of the box; it
@@ -121,10 +104,10 @@ void showHighScoreTable(Game& game) {
 
 void showHighScoreScreen(Game& game) {
   Screen& screen = game.pc.screen;
-  drawHeader(screen);
+  drawHeader(game);
   loadRankAndSave(game);
   printAt(screen, 25, 3, "Druk op ESCAPE");
-  waitForEscape(game.pc);
+  waitForEscape(game);
   printAt(screen, 25, 3, std::string(PROMPT_WIDTH, ' '));
 }
 

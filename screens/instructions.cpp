@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "play/field_frame.h"
-#include "play/key_texts.h"
-#include "screens/menu_keys.h"
+#include "game/field_frame.h"
+#include "game/menu_keys.h"
 #include "screens/placed_text.h"
 
 namespace vorkadel {
@@ -35,12 +34,7 @@ void showInstructions(Game& game) {
   game.pc.screen.clearScreen();
   drawFieldFrame(game);
   printPlacedTexts(game, INSTRUCTION_TEXTS);
-  emptyKeyboard(game);
-  for (;;) {
-    const std::string key = game.pc.keyboard.pollKey();
-    if (key == ESC_KEY) return;
-    if (!key.empty()) beepRejectedKey(game);
-  }
+  waitForEscape(game);
 }
 
 }  // namespace vorkadel

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screens/instructions.h"
-#include "screens/menu_keys.h"
+#include "game/menu_keys.h"
 #include "screens/placed_text.h"
 
 namespace vorkadel {

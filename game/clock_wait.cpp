@@ -1,4 +1,4 @@
-#include "play/clock_wait.h"
+#include "game/clock_wait.h"
 
 #include <cmath>
 

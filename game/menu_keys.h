@@ -8,5 +8,7 @@ namespace vorkadel {
 void emptyKeyboard(Game& game);
 // The short low beep that answers a key the screen does not accept: 200 Hz for 2 ticks.
 void beepRejectedKey(Game& game);
+// Empties the keyboard, then waits for ESC, beeping at every other key.
+void waitForEscape(Game& game);
 
 }  // namespace vorkadel

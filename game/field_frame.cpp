@@ -1,4 +1,4 @@
-#include "play/field_frame.h"
+#include "game/field_frame.h"
 
 namespace vorkadel {
 
