@@ -1,5 +1,7 @@
 #include "platform/sdl/real_machine.h"
 
+#include <SDL_events.h>
+
 #include <chrono>
 #include <thread>
 
@@ -36,6 +38,7 @@ std::int64_t RealMachine::timeOfDayNs() {
 // depends on the nap.
 void RealMachine::charge(ServiceCall call) {
   if (endRequested_) throw ProgramEnd{0};
+  wakeWindowIfChanged();
   const bool empty = call == ServiceCall::NoKey || call == ServiceCall::ClockUnchanged;
   if (empty && idle_) std::this_thread::sleep_for(IDLE_NAP);
   idle_ = empty;
@@ -46,13 +49,31 @@ void RealMachine::keyTaken(PcKey key) {
 }
 
 void RealMachine::waitUntil(std::int64_t monotonic_ns) {
+  wakeWindowIfChanged();
   std::this_thread::sleep_until(
       std::chrono::steady_clock::time_point(std::chrono::nanoseconds(monotonic_ns + origin_ns_)));
 }
 
 void RealMachine::runCountingLoop(std::int32_t limit) {
   idle_ = false;
+  wakeWindowIfChanged();
   countUpTo(limit);
+}
+
+void RealMachine::wakeOnChange(std::uint64_t shownCount, std::uint32_t eventType) {
+  wakeShownCount_ = shownCount;
+  wakeEventType_ = eventType;
+  wakeArmed_ = true;
+}
+
+// The window shows a change at once instead of at its next refresh tick.
+void RealMachine::wakeWindowIfChanged() {
+  if (!wakeArmed_.load(std::memory_order_relaxed)) return;
+  if (video().changeCount() == wakeShownCount_) return;
+  if (!wakeArmed_.exchange(false)) return;
+  SDL_Event wake{};
+  wake.type = wakeEventType_;
+  SDL_PushEvent(&wake);
 }
 
 bool RealMachine::typeKey(PcKey key) {

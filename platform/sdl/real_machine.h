@@ -29,6 +29,9 @@ class RealMachine : public Machine {
   void requestEnd() { endRequested_ = true; }
   // A key from the window; false when the type-ahead buffer was full.
   bool typeKey(PcKey key);
+  // From the window's thread: push an SDL event of this type when the picture next changes
+  // from the one with the change count (noticed at the game's next service call).
+  void wakeOnChange(std::uint64_t shownCount, std::uint32_t eventType);
 
  private:
   VideoAdapter adapter_ = VideoAdapter::Cga;
@@ -36,6 +39,11 @@ class RealMachine : public Machine {
   Trace* trace_ = nullptr;
   std::int64_t origin_ns_ = 0;
   std::atomic<bool> endRequested_ = false;
+  void wakeWindowIfChanged();
+
+  std::atomic<bool> wakeArmed_ = false;
+  std::atomic<std::uint64_t> wakeShownCount_ = 0;
+  std::atomic<std::uint32_t> wakeEventType_ = 0;
   // The previous call found nothing to do either: the game is idling in a wait loop.
   bool idle_ = false;
 };

@@ -12,6 +12,8 @@ namespace vorkadel {
 namespace {
 
 constexpr std::int64_t NS_PER_MS = 1'000'000;
+// With the picture still, the loop wakes this often even without events.
+constexpr std::int64_t STILL_WAIT_NS = 250 * NS_PER_MS;
 constexpr const char* SCREENSHOT_FOLDER = "screenshots";
 
 class WindowLoop {
@@ -19,22 +21,38 @@ class WindowLoop {
   explicit WindowLoop(WindowParts parts)
       : parts_(parts), period_ns_(parts.display.refreshPeriodNs()) {}
 
+  // A changed picture is shown at once; a still one costs nothing: the loop sleeps until an
+  // event or the game's next change wakes it. A renderer that syncs to the display waits for
+  // its refresh in show(); without one, at most two pictures a refresh keep a fast-changing
+  // screen from taking a whole core, yet let a change that comes just after a picture through
+  // without waiting a full refresh.
   void run(const std::atomic<bool>& gameEnded) {
     std::int64_t next_ns = parts_.machine.monotonicNs();
     while (!gameEnded) {
-      waitForEvents(next_ns);
       const std::int64_t now_ns = parts_.machine.monotonicNs();
-      if (now_ns < next_ns) continue;
-      refresh(now_ns);
-      next_ns += period_ns_;
-      if (next_ns < now_ns) next_ns = now_ns + period_ns_;
+      if (now_ns < next_ns) {
+        waitForEvents(next_ns - now_ns);
+        continue;
+      }
+      if (parts_.trace) toneWatcher_.report(parts_.machine.tones(), now_ns, *parts_.trace);
+      if (needsShowing()) {
+        show();
+        next_ns = now_ns + period_ns_ / 2;
+        continue;
+      }
+      parts_.machine.wakeOnChange(shownCount_, SDL_USEREVENT);
+      // A change just before the wake-up was armed would wake nobody.
+      if (!needsShowing()) waitForEvents(parts_.trace ? period_ns_ : STILL_WAIT_NS);
     }
   }
 
  private:
-  // Sleeps in the event queue until the next refresh is due; events wake it at once.
-  void waitForEvents(std::int64_t next_ns) {
-    const std::int64_t wait_ns = std::max<std::int64_t>(next_ns - parts_.machine.monotonicNs(), 0);
+  bool needsShowing() const {
+    return redraw_ || parts_.machine.video().changeCount() != shownCount_;
+  }
+
+  // Sleeps in the event queue for at most the time; events wake it at once.
+  void waitForEvents(std::int64_t wait_ns) {
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, static_cast<int>((wait_ns + NS_PER_MS - 1) / NS_PER_MS))) {
       return;
@@ -66,10 +84,7 @@ class WindowLoop {
     }
   }
 
-  // A picture that has not changed is not drawn again, so a still screen costs nothing.
-  void refresh(std::int64_t now_ns) {
-    if (parts_.trace) toneWatcher_.report(parts_.machine.tones(), now_ns, *parts_.trace);
-    if (!redraw_ && parts_.machine.video().changeCount() == shownCount_) return;
+  void show() {
     const ScreenImage image = parts_.machine.video().snapshot();
     parts_.display.show(image);
     shownCount_ = image.changeCount;
