@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,9 +14,12 @@ namespace vorkadel {
 
 namespace {
 
-// A second empty poll in a row sleeps this long: short against a clock tick of 55 ms and a
-// refresh of 16 ms, long enough to leave the core nearly idle.
-constexpr std::chrono::microseconds IDLE_NAP{1000};
+// A second empty poll in a row sleeps a short nap: short against a clock tick of 55 ms and a
+// refresh of 16 ms. A game that has idled for a while (a menu waiting for its choice) naps
+// longer, which halves the cost of the wakeups and still answers a key within 2 ms.
+constexpr std::chrono::microseconds SHORT_NAP{1000};
+constexpr std::chrono::microseconds LONG_NAP{2000};
+constexpr int CALLS_BEFORE_LONG_NAPS = 200;
 
 }  // namespace
 
@@ -40,8 +44,10 @@ void RealMachine::charge(ServiceCall call) {
   if (endRequested_) throw ProgramEnd{0};
   wakeWindowIfChanged();
   const bool empty = call == ServiceCall::NoKey || call == ServiceCall::ClockUnchanged;
-  if (empty && idle_) std::this_thread::sleep_for(IDLE_NAP);
-  idle_ = empty;
+  idleCalls_ = empty ? std::min(idleCalls_ + 1, CALLS_BEFORE_LONG_NAPS + 1) : 0;
+  if (idleCalls_ > 1) {
+    std::this_thread::sleep_for(idleCalls_ > CALLS_BEFORE_LONG_NAPS ? LONG_NAP : SHORT_NAP);
+  }
 }
 
 void RealMachine::keyTaken(PcKey key) {
@@ -55,7 +61,7 @@ void RealMachine::waitUntil(std::int64_t monotonic_ns) {
 }
 
 void RealMachine::runCountingLoop(std::int32_t limit) {
-  idle_ = false;
+  idleCalls_ = 0;
   wakeWindowIfChanged();
   countUpTo(limit);
 }

@@ -44,8 +44,8 @@ class RealMachine : public Machine {
   std::atomic<bool> wakeArmed_ = false;
   std::atomic<std::uint64_t> wakeShownCount_ = 0;
   std::atomic<std::uint32_t> wakeEventType_ = 0;
-  // The previous call found nothing to do either: the game is idling in a wait loop.
-  bool idle_ = false;
+  // Calls in a row that found nothing to do: the game is idling in a wait loop.
+  int idleCalls_ = 0;
 };
 
 }  // namespace vorkadel
