@@ -63,7 +63,7 @@ def tones(points):
     runs = []
     for a, b in zip(points, points[1:]):
         half = b - a
-        if runs and abs(half - runs[-1][2]) < 0.08 * runs[-1][2]:
+        if runs and abs(half - runs[-1][2]) < 0.01 * runs[-1][2]:
             run = runs[-1]
             run[1] = b
             run[3] += 1
