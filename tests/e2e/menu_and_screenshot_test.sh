@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # The real binary in a real window: the title screen appears, typed keys reach the game, a
 # Ctrl+F5 screenshot of the instructions equals the virtual machine's picture of them, and
-# menu choice 9 ends the program with status 0.
-# Arguments: the game binary, the driver binary, the scripted runner.
+# menu choice 9 ends the program with status 0. With "hercules" as the fourth argument the
+# machine has a Hercules card: the game runs the driver, starts afresh with the same settings
+# and shows the instructions at 720 x 348.
+# Arguments: the game binary, the driver binary, the scripted runner, the adapter.
 set -uo pipefail
 VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2") SCRIPT_BIN=$(realpath "$3")
+adapter=${4:-cga}
 source "$(dirname "$0")/e2e_lib.sh"
+# The driver's marker lives in the runtime folder: a private one, so that no driver is
+# resident before the test.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_xvfb
 make_game_folder
-start_game
+start_game --video "$adapter" --monitor green
 wait_for_trace '"ev":"frame"'
 # The title screen throws away keys typed before it is complete.
 sleep 1
@@ -26,13 +33,18 @@ done
 
 mkdir -p "$work/virtual" && : >"$work/virtual/VORKADEL.HS"
 printf '1.0 2\n' >"$work/virtual/keys.txt"
-(cd "$work/virtual" && "$SCRIPT_BIN" --keys keys.txt --snapshot 2.0:instructions.png --until 2.5 \
+(cd "$work/virtual" && "$SCRIPT_BIN" --video "$adapter" --keys keys.txt --snapshot 2.0:instructions.png --until 2.5 \
   >/dev/null 2>&1)
 [ -f "$work/virtual/instructions.png" ] || fail "the scripted runner wrote no snapshot"
 real=$(png_pixels "$work/game/screenshots/vorkadel-001.png")
 virtual=$(png_pixels "$work/virtual/instructions.png")
 [ "$real" = "$virtual" ] || fail "screenshot ($real) differs from the snapshot ($virtual)"
 
+if [ "$adapter" = hercules ]; then
+  grep -q "Hercules" "$work/game.out" || fail "the driver did not run: $(cat "$work/game.out")"
+  [ "$(png_pixels "$work/game/screenshots/vorkadel-001.png" | cut -d' ' -f1-2)" = "720 348" ] ||
+    fail "the fresh start did not find the Hercules mode"
+fi
 send_keys Escape
 wait_for_trace '"ev":"key_taken","key":"ESC"'
 send_keys 9
@@ -41,4 +53,4 @@ wait_for_game
 for key in 2 ESC 9; do
   [ "$(trace_count "\"key_in\",\"key\":\"$key\"")" -eq 1 ] || fail "key $key not traced once"
 done
-echo "PASS: title, keys, screenshot equal to the snapshot, status 0"
+echo "PASS ($adapter): title, keys, screenshot equal to the snapshot, status 0"
