@@ -40,11 +40,13 @@ make_game_folder() {
   : >"$work/game/VORKADEL.HS"
 }
 
-# The game in its folder, in the background; extra arguments go to the game.
+# The game in its folder, in the background; extra arguments go to the game. SDL's own
+# libraries (D-Bus among them) keep memory to the end, which the leak checker of a sanitizer
+# build would report; the game's own code is checked for leaks by the unit tests.
 start_game() {
   (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE="$work/audio.raw" VORKADEL_TRACE="$work/trace.jsonl" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     ./VORKADEL.EXE "$@" >"$work/game.out" 2>"$work/game.err") &
   game_pid=$!
 }

@@ -1,0 +1,45 @@
+#include "platform/sdl/real_machine.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/program_exit.h"
+
+namespace vorkadel {
+namespace {
+
+TEST(RealMachine, AClosedWindowEndsTheProgramAtTheNextCall) {
+  RealMachine machine(VideoAdapter::Cga, false, nullptr);
+  EXPECT_NO_THROW(machine.charge(ServiceCall::NoKey));
+  machine.requestEnd();
+  for (const ServiceCall call : {ServiceCall::NoKey, ServiceCall::KeyTaken, ServiceCall::ClockRead,
+                                 ServiceCall::ClockUnchanged}) {
+    try {
+      machine.charge(call);
+      ADD_FAILURE() << "no end at call " << static_cast<int>(call);
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.status, 0);
+    }
+  }
+}
+
+TEST(RealMachine, TypedKeysFillTheBufferAndTheRestAreDropped) {
+  RealMachine machine(VideoAdapter::Hercules, true, nullptr);
+  EXPECT_EQ(machine.adapter(), VideoAdapter::Hercules);
+  EXPECT_TRUE(machine.herculesDriverResident());
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(machine.typeKey(PcKey::plain('a' + i))) << i;
+  EXPECT_FALSE(machine.typeKey(PcKey::plain('z')));
+  EXPECT_EQ(machine.typeAhead().pop(), PcKey::plain('a'));
+}
+
+TEST(RealMachine, ClocksGoForwardAndWaitsReachTheirMoment) {
+  RealMachine machine(VideoAdapter::Cga, false, nullptr);
+  const std::int64_t start = machine.monotonicNs();
+  machine.waitUntil(start + 2'000'000);
+  EXPECT_GE(machine.monotonicNs(), start + 2'000'000);
+  const std::int64_t day = machine.timeOfDayNs();
+  EXPECT_GE(day, 0);
+  EXPECT_LT(day, 86'400LL * 1'000'000'000);
+}
+
+}  // namespace
+}  // namespace vorkadel
