@@ -1,10 +1,10 @@
 #include "app/main_loop.h"
 
 #include "app/start_up_display.h"
-#include "play/aim_dot.h"
+#include "shooting/aim_dot.h"
 #include "game/clock_wait.h"
-#include "play/shot_scoring.h"
-#include "play/target_screen.h"
+#include "shooting/shot_scoring.h"
+#include "shooting/target_screen.h"
 #include "scores/high_score_screen.h"
 #include "screens/title_menu.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/video/screen_picture.h"
-#include "tests/play/game_fixture.h"
+#include "tests/shooting/game_fixture.h"
 
 namespace vorkadel {
 namespace {

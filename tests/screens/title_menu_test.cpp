@@ -10,8 +10,8 @@
 #include "platform/core/program_exit.h"
 #include "platform/video/screen_picture.h"
 #include "platform/video/world_window.h"
-#include "tests/play/game_fixture.h"
-#include "tests/play/golden_picture.h"
+#include "tests/shooting/game_fixture.h"
+#include "tests/shooting/golden_picture.h"
 
 namespace vorkadel {
 namespace {

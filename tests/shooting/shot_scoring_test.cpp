@@ -1,4 +1,4 @@
-#include "play/shot_scoring.h"
+#include "shooting/shot_scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/video/screen_picture.h"
-#include "play/target_screen.h"
-#include "tests/play/game_fixture.h"
+#include "shooting/target_screen.h"
+#include "tests/shooting/game_fixture.h"
 
 namespace vorkadel {
 namespace {

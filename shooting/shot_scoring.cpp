@@ -1,4 +1,4 @@
-#include "play/shot_scoring.h"
+#include "shooting/shot_scoring.h"
 
 #include <cmath>
 

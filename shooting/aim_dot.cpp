@@ -1,4 +1,4 @@
-#include "play/aim_dot.h"
+#include "shooting/aim_dot.h"
 
 #include "game/key_texts.h"
 

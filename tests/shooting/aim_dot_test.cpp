@@ -1,4 +1,4 @@
-#include "play/aim_dot.h"
+#include "shooting/aim_dot.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/play/game_fixture.h"
+#include "tests/shooting/game_fixture.h"
 
 namespace vorkadel {
 namespace {

@@ -1,4 +1,4 @@
-#include "play/target_screen.h"
+#include "shooting/target_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/video/screen_picture.h"
-#include "tests/play/game_fixture.h"
-#include "tests/play/golden_picture.h"
+#include "tests/shooting/game_fixture.h"
+#include "tests/shooting/golden_picture.h"
 
 namespace vorkadel {
 namespace {

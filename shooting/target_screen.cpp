@@ -1,4 +1,4 @@
-#include "play/target_screen.h"
+#include "shooting/target_screen.h"
 
 #include "game/clock_wait.h"
 #include "game/field_frame.h"
