@@ -42,7 +42,8 @@ class WindowLoop {
       }
       parts_.machine.wakeOnChange(shownCount_, SDL_USEREVENT);
       // A change just before the wake-up was armed would wake nobody.
-      if (!needsShowing()) waitForEvents(parts_.trace ? period_ns_ : STILL_WAIT_NS);
+      // The tone watcher reports late tones with their own moments, so it needs no wake-ups.
+      if (!needsShowing()) waitForEvents(STILL_WAIT_NS);
     }
   }
 
