@@ -24,15 +24,3 @@ cpu_share() {
   awk -v t="$((after - before))" -v s="$seconds" -v hz="$(getconf CLK_TCK)" \
     'BEGIN { printf "%.2f %%\n", 100 * t / hz / s }'
 }
-
-# Spaces one a second until the fanfare starts (a whole game of 25 shots).
-play_whole_game() {
-  send_keys 1
-  wait_for_trace '"key_taken","key":"1"'
-  for _ in $(seq 60); do
-    [ "$(trace_count '"tone_on","hz":500,"periods":66')" -gt 0 ] && return 0
-    send_keys space
-    sleep 1
-  done
-  fail "no fanfare after 60 spaces"
-}

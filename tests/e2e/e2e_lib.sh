@@ -112,3 +112,27 @@ for y in range(height):
 print(width, height, zlib.crc32(b"".join(rows)))
 PY
 }
+
+# A whole game of 25 shots. A space typed while a shot is scored is thrown away by the next aim
+# loop, so each space waits for the last shot's scoring, and one that fired nothing (its shot
+# tone does not come) is typed again.
+SHOT_TONE='"tone_on","hz":100,"periods":33'
+play_whole_game() {
+  send_keys 1
+  wait_for_trace '"key_taken","key":"1"'
+  local shots=0 tries=0 fired
+  while [ "$shots" -lt 25 ] && [ "$tries" -lt 150 ]; do
+    send_keys space
+    tries=$((tries + 1))
+    for _ in $(seq 30); do
+      [ "$(trace_count "$SHOT_TONE")" -gt "$shots" ] && break
+      sleep 0.05
+    done
+    fired=$(trace_count "$SHOT_TONE")
+    if [ "$fired" -gt "$shots" ]; then
+      shots=$fired
+      sleep 0.9
+    fi
+  done
+  [ "$shots" -ge 25 ] || fail "only $shots shots fired with $tries spaces"
+}

@@ -13,15 +13,8 @@ make_game_folder
 start_game
 wait_for_trace '"ev":"frame"'
 sleep 1
-send_keys 1
-wait_for_trace '"key_taken","key":"1"'
-# A space typed while a shot is being scored is thrown away by the next aim loop, so the shots
-# go one a second until the fanfare starts.
-for _ in $(seq 60); do
-  [ "$(trace_count '"tone_on","hz":500,"periods":66')" -gt 0 ] && break
-  send_keys space
-  sleep 1
-done
+play_whole_game
+# The pause of a second, then the fanfare.
 wait_for_trace '"tone_on","hz":500,"periods":66' 5
 sleep 1
 fanfare=$(grep -Eo '"tone_on","hz":[0-9]+,"periods":66' "$work/trace.jsonl" | tail -5 |
