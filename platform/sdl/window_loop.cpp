@@ -29,6 +29,9 @@ class WindowLoop {
   void run(const std::atomic<bool>& gameEnded) {
     std::int64_t next_ns = parts_.machine.monotonicNs();
     while (!gameEnded) {
+      // Events first, every time round: a show() that waits for the display's refresh must
+      // not hold keys back while the picture keeps changing.
+      handlePendingEvents();
       const std::int64_t now_ns = parts_.machine.monotonicNs();
       if (now_ns < next_ns) {
         waitForEvents(next_ns - now_ns);
@@ -58,9 +61,13 @@ class WindowLoop {
     if (!SDL_WaitEventTimeout(&event, static_cast<int>((wait_ns + NS_PER_MS - 1) / NS_PER_MS))) {
       return;
     }
-    do {
-      handle(event);
-    } while (SDL_PollEvent(&event));
+    handle(event);
+    handlePendingEvents();
+  }
+
+  void handlePendingEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
   }
 
   void handle(const SDL_Event& event) {
