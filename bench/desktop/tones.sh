@@ -12,7 +12,7 @@ sleep 1
 send_keys x  # the rejected-key beep
 sleep 0.5
 play_whole_game
-sleep 1
+sleep 3  # the fanfare, and the recording catching up with it
 kill -TERM "$game_pid"
 wait_for_game
 python3 "$repo_dir/tests/e2e/audio_tones.py" "$work/audio.raw" >"$work/tones.txt"

@@ -34,8 +34,7 @@ std::uint32_t argb(Rgb colour) {
 
 }  // namespace
 
-std::unique_ptr<DisplayWindow> DisplayWindow::open(const MachineSettings& settings,
-                                                   std::string* error) {
+std::unique_ptr<DisplayWindow> DisplayWindow::open(const MachineSettings& settings) {
   auto display = std::make_unique<DisplayWindow>();
   display->settings_ = settings;
   const Size size = openingSize(settings);
@@ -47,10 +46,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(const MachineSettings& settin
     display->renderer_.reset(SDL_CreateRenderer(
         display->window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   }
-  if (!display->renderer_) {
-    *error = SDL_GetError();
-    return nullptr;
-  }
+  if (!display->renderer_) return nullptr;
   SDL_RenderClear(display->renderer_.get());
   SDL_RenderPresent(display->renderer_.get());
   return display;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "platform/core/video_memory.h"
 #include "platform/sdl/settings.h"
@@ -16,8 +15,8 @@ namespace vorkadel {
 
 class DisplayWindow {
  public:
-  // nullptr (and the reason in error) when no window can be had.
-  static std::unique_ptr<DisplayWindow> open(const MachineSettings& settings, std::string* error);
+  // nullptr when no window can be had (SDL_GetError() says why).
+  static std::unique_ptr<DisplayWindow> open(const MachineSettings& settings);
 
   DisplayWindow() = default;
 

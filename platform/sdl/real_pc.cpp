@@ -85,11 +85,10 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
   const std::unique_ptr<Trace> trace = traceFromEnvironment();
   RealMachine machine(settings.adapter, herculesDriverResident(), trace.get());
   if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
-  std::string error;
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
   GameThread game(machine, program);
-  display = DisplayWindow::open(settings, &error);
+  display = DisplayWindow::open(settings);
   if (!display) {
     machine.requestEnd();
     return std::nullopt;

@@ -51,7 +51,7 @@ def edges(x, first, last):
 def crossings(x, first, last):
     """Zero crossings of the stretch, interpolated, in samples."""
     points = []
-    for i in range(max(first, 1), last + 1):
+    for i in range(max(first, 1), min(last + 1, len(x))):
         a, b = x[i - 1], x[i]
         if (a < 0) != (b < 0):
             points.append(i - 1 + a / (a - b))
