@@ -1,5 +1,7 @@
 // The speed calibration on the real counting loop, and the aim dot's busy wait that follows
-// from it: the wait per step measured beside the one the formula intends, (0.016 - e/4.5)/1.1 s.
+// from it: the wait per step measured beside the one the formula intends, (0.016 - e/4.5)/1.1 s
+// scaled by 10 000 / N. The Hercules mode times N = 11 500 passes for its e, so its steps are
+// meant to be 1.15 times shorter than the CGA mode's.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +17,8 @@ constexpr double MS_PER_S = 1e3;
 void compareBusyWaits(benchmark::State& state, Single speedFactor) {
   RealTimeMachine machine;
   CountingLoop loop(machine);
-  const Extended measured_s = measureCountingSeconds(loop, calibrationLoopLength(speedFactor));
+  const std::int32_t increments = calibrationLoopLength(speedFactor);
+  const Extended measured_s = measureCountingSeconds(loop, increments);
   const std::int32_t delayCount = delayCountFor(measured_s);
   const Single e = toSingle(measured_s / 10);
 
@@ -26,8 +29,10 @@ void compareBusyWaits(benchmark::State& state, Single speedFactor) {
     waited_ns += hostMonotonicNs() - start_ns;
   }
   const double measured_ms = double(waited_ns) / 1e6 / double(state.iterations());
-  const double intended_ms =
-      double((Extended{0.016f} - Extended{e} / 4.5L) / Extended{1.1f}) * MS_PER_S;
+  constexpr Extended BASE_INCREMENTS = 10000;
+  const double intended_ms = double((Extended{0.016f} - Extended{e} / 4.5L) / Extended{1.1f} *
+                                    BASE_INCREMENTS / increments) *
+                             MS_PER_S;
   state.counters["delayCount"] = delayCount;
   state.counters["measured_ms"] = measured_ms;
   state.counters["intended_ms"] = intended_ms;
