@@ -14,6 +14,11 @@ namespace {
 constexpr std::int64_t NS_PER_MS = 1'000'000;
 // With the picture still, the loop wakes this often even without events.
 constexpr std::int64_t STILL_WAIT_NS = 250 * NS_PER_MS;
+// How long before the next refresh a picture is taken: the least that the last frames needed,
+// so that a change coming just before a refresh is still shown at it.
+constexpr std::int64_t FIRST_BUDGET_NS = 4 * NS_PER_MS;
+constexpr std::int64_t LEAST_BUDGET_NS = 2 * NS_PER_MS;
+constexpr std::int64_t BUDGET_STEP_DOWN_NS = NS_PER_MS / 10;
 constexpr const char* SCREENSHOT_FOLDER = "screenshots";
 
 class WindowLoop {
@@ -21,13 +26,13 @@ class WindowLoop {
   explicit WindowLoop(WindowParts parts)
       : parts_(parts), period_ns_(parts.display.refreshPeriodNs()) {}
 
-  // A changed picture is shown at once; a still one costs nothing: the loop sleeps until an
-  // event or the game's next change wakes it. A renderer that syncs to the display waits for
-  // its refresh in show(); without one, at most two pictures a refresh keep a fast-changing
-  // screen from taking a whole core, yet let a change that comes just after a picture through
-  // without waiting a full refresh.
+  // A picture that keeps changing is taken as late before each refresh as the renderer allows
+  // (a renderer that syncs to the display waits for the refresh in show()); a change to a still
+  // picture is shown at once; a still one costs nothing: the loop sleeps until an event or the
+  // game's next change wakes it.
   void run(const std::atomic<bool>& gameEnded) {
     std::int64_t next_ns = parts_.machine.monotonicNs();
+    bool onSchedule = false;
     while (!gameEnded) {
       // Events first, every time round: a show() that waits for the display's refresh must
       // not hold keys back while the picture keeps changing.
@@ -40,9 +45,13 @@ class WindowLoop {
       if (parts_.trace) toneWatcher_.report(parts_.machine.tones(), now_ns, *parts_.trace);
       if (needsShowing()) {
         show();
-        next_ns = now_ns + period_ns_ / 2;
+        const std::int64_t shown_ns = parts_.machine.monotonicNs();
+        if (onSchedule) adaptBudget(shown_ns - now_ns);
+        next_ns = shown_ns + period_ns_ - budget_ns_;
+        onSchedule = true;
         continue;
       }
+      onSchedule = false;
       parts_.machine.wakeOnChange(shownCount_, SDL_USEREVENT);
       // A change just before the wake-up was armed would wake nobody.
       // The tone watcher reports late tones with their own moments, so it needs no wake-ups.
@@ -51,6 +60,16 @@ class WindowLoop {
   }
 
  private:
+  // A picture begun on schedule returns at the refresh when it was in time; one that took
+  // half a refresh longer than its budget missed it.
+  void adaptBudget(std::int64_t took_ns) {
+    if (took_ns > budget_ns_ + period_ns_ / 2) {
+      budget_ns_ = std::min(budget_ns_ + NS_PER_MS, period_ns_ / 2);
+    } else {
+      budget_ns_ = std::max(budget_ns_ - BUDGET_STEP_DOWN_NS, LEAST_BUDGET_NS);
+    }
+  }
+
   bool needsShowing() const {
     return redraw_ || parts_.machine.video().changeCount() != shownCount_;
   }
@@ -112,6 +131,7 @@ class WindowLoop {
 
   WindowParts parts_;
   std::int64_t period_ns_ = 0;
+  std::int64_t budget_ns_ = FIRST_BUDGET_NS;
   std::uint64_t shownCount_ = std::numeric_limits<std::uint64_t>::max();
   bool redraw_ = true;
   ToneWatcher toneWatcher_;
