@@ -17,14 +17,4 @@ std::optional<PcKey> TypeAheadBuffer::pop() {
   return key;
 }
 
-std::size_t TypeAheadBuffer::size() const {
-  std::lock_guard lock(mutex_);
-  return keys_.size();
-}
-
-void TypeAheadBuffer::clear() {
-  std::lock_guard lock(mutex_);
-  keys_.clear();
-}
-
 }  // namespace vorkadel

@@ -18,11 +18,9 @@ class TypeAheadBuffer {
   // False when the buffer was full and the key was dropped.
   bool push(PcKey key);
   std::optional<PcKey> pop();
-  std::size_t size() const;
-  void clear();
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::deque<PcKey> keys_;
 };
 

@@ -59,7 +59,6 @@ class VirtualMachine : public Machine {
 
   // Every tone as it was queued: start, frequency (0 a pause), periods.
   const std::vector<ScheduledTone>& toneLog() const { return toneLog_; }
-  void clearToneLog() { toneLog_.clear(); }
 
   // Moves the clock forward by the duration (at least to deliver what is due).
   void advance(std::int64_t duration_ns);
