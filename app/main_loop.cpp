@@ -1,12 +1,13 @@
 #include "app/main_loop.h"
 
 #include "app/start_up_display.h"
-#include "shooting/aim_dot.h"
 #include "game/clock_wait.h"
-#include "shooting/shot_scoring.h"
-#include "shooting/target_screen.h"
+#include "game/key_texts.h"
 #include "scores/high_score_screen.h"
 #include "screens/title_menu.h"
+#include "shooting/aim_dot.h"
+#include "shooting/shot_scoring.h"
+#include "shooting/target_screen.h"
 
 namespace vorkadel {
 
@@ -16,7 +17,6 @@ constexpr std::int32_t FANFARE_HZ[] = {500, 300, 500, 300, 500};
 constexpr Single FANFARE_TICKS = 2;
 constexpr Single PAUSE_BEFORE_FANFARE_S = 1.0f;
 constexpr Single PAUSE_AFTER_FANFARE_S = 3.0f;
-constexpr std::string_view ESC_KEY = "\x1b";
 
 // Leaves shotNumber at 25 after a whole game, or at ABORT_MARK. An abort by the scoring ends
 // the loop through the count test, since ABORT_MARK is not below 25.

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "screens/instructions.h"
 #include "game/menu_keys.h"
+#include "screens/instructions.h"
 #include "screens/placed_text.h"
 
 namespace vorkadel {
