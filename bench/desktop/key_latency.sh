@@ -4,11 +4,7 @@
 # wait for the game's poll and the way from the poll to the screen.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
-start_xvfb
-make_game_folder
-start_game
-wait_for_trace '"ev":"frame"'
-sleep 1
+start_game_on_title
 play_whole_game
 kill -TERM "$game_pid"
 wait_for_game

@@ -4,11 +4,7 @@
 # tone's frequency against 1193180 / divisor.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
-start_xvfb
-make_game_folder
-start_game
-wait_for_trace '"ev":"frame"'
-sleep 1
+start_game_on_title
 send_keys x  # the rejected-key beep
 sleep 0.5
 play_whole_game

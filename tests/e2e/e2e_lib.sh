@@ -117,6 +117,17 @@ PY
 # loop, so each space waits for the last shot's scoring, and one that fired nothing (its shot
 # tone does not come) is typed again.
 SHOT_TONE='"tone_on","hz":100,"periods":33'
+# A fresh game folder and the game on a private X server, up to its first frame and past the
+# moment the title screen starts taking keys; extra arguments go to the game.
+start_game_on_title() {
+  start_xvfb
+  make_game_folder
+  start_game "$@"
+  wait_for_trace '"ev":"frame"'
+  # The title screen throws away keys typed before it is complete.
+  sleep 1
+}
+
 play_whole_game() {
   send_keys 1
   wait_for_trace '"key_taken","key":"1"'

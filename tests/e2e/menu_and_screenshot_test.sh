@@ -14,12 +14,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-start_xvfb
-make_game_folder
-start_game --video "$adapter" --monitor green
-wait_for_trace '"ev":"frame"'
-# The title screen throws away keys typed before it is complete.
-sleep 1
+start_game_on_title --video "$adapter" --monitor green
 send_keys 2
 wait_for_trace '"ev":"key_taken","key":"2"'
 sleep 0.3

@@ -8,11 +8,7 @@ VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2")
 here=$(dirname "$0")
 source "$here/e2e_lib.sh"
 
-start_xvfb
-make_game_folder
-start_game
-wait_for_trace '"ev":"frame"'
-sleep 1
+start_game_on_title
 play_whole_game
 # The pause of a second, then the fanfare.
 wait_for_trace '"tone_on","hz":500,"periods":66' 5

@@ -8,12 +8,11 @@
 #include "platform/core/errors.h"
 #include "platform/files/files.h"
 #include "tests/files/faulty_system_calls.h"
+#include "tests/files/six_record_save.h"
 #include "tests/files/temporary_directory.h"
 
 namespace vorkadel {
 namespace {
-
-constexpr std::int16_t RECORD_BYTES = 19;
 
 class FileFaults : public InTemporaryDirectory {
  protected:
@@ -25,13 +24,7 @@ class FileFaults : public InTemporaryDirectory {
   // Opens, writes records 1 to 6 and closes; the last error number, 0 when none.
   std::int16_t save(Files& files, WriteMode mode, const char* name = "VORKADEL.HS") {
     caught = 0;
-    files.openRandom(1, name, RECORD_BYTES, mode);
-    for (std::int32_t record = 1; record <= 6; ++record) {
-      const std::span<std::uint8_t> buffer = files.recordBuffer(1);
-      std::fill(buffer.begin(), buffer.end(), static_cast<std::uint8_t>(0xA0 + record));
-      files.writeRecord(1, record);
-    }
-    files.closeFile(1);
+    saveSixRecords(files, name, mode, 0xA1);
     return caught;
   }
 

@@ -7,12 +7,11 @@
 
 #include "platform/core/errors.h"
 #include "platform/files/files.h"
+#include "tests/files/six_record_save.h"
 #include "tests/files/temporary_directory.h"
 
 namespace vorkadel {
 namespace {
-
-constexpr std::int16_t RECORD_BYTES = 19;
 
 class RecordFiles : public InTemporaryDirectory {
  protected:

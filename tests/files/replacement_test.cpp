@@ -7,12 +7,12 @@
 #include "platform/core/errors.h"
 #include "platform/files/files.h"
 #include "tests/files/faulty_system_calls.h"
+#include "tests/files/six_record_save.h"
 #include "tests/files/temporary_directory.h"
 
 namespace vorkadel {
 namespace {
 
-constexpr std::int16_t RECORD_BYTES = 19;
 constexpr std::size_t OLD_FILE_BYTES = 150;
 
 // A save of six records into a 150-byte file: what the file holds before and after.
@@ -37,13 +37,7 @@ class Replacement : public InTemporaryDirectory {
   std::int16_t save(SystemCalls& system, const char* name = "VORKADEL.HS") {
     caught = 0;
     Files files(errors, system);
-    files.openRandom(1, name, RECORD_BYTES, WriteMode::ReplaceOnClose);
-    for (std::int32_t record = 1; record <= 6; ++record) {
-      const std::span<std::uint8_t> buffer = files.recordBuffer(1);
-      std::fill(buffer.begin(), buffer.end(), static_cast<std::uint8_t>(0xC0 + record - 1));
-      files.writeRecord(1, record);
-    }
-    files.closeFile(1);
+    saveSixRecords(files, name, WriteMode::ReplaceOnClose, 0xC0);
     return caught;
   }
 
