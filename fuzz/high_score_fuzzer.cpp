@@ -91,8 +91,10 @@ void runVisit(const FuzzInput& input) {
   const Bytes after = readFile("VORKADEL.HS");
   // Bytes beyond the table are never changed, whatever happened.
   check(after.size() >= input.file.size());
-  check(std::equal(input.file.begin() + std::min(input.file.size(), TABLE_BYTES), input.file.end(),
-                   after.begin() + std::min(after.size(), TABLE_BYTES)));
+  const auto tail = [](const Bytes& bytes) {
+    return std::span(bytes).subspan(std::min(bytes.size(), TABLE_BYTES));
+  };
+  check(std::ranges::equal(tail(input.file), tail(after).first(tail(input.file).size())));
   if (vars.reportedDiskError != 0) return;
   check(after.size() == std::max(TABLE_BYTES, input.file.size()));
   for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {

@@ -15,7 +15,7 @@ struct FontFace {
     return rows[character * glyphHeight + y];
   }
   bool lit(std::uint8_t character, int x, int y) const {
-    return (row(character, y) >> (cellWidth - 1 - x)) & 1U;
+    return ((row(character, y) >> (cellWidth - 1 - x)) & 1) != 0;
   }
 };
 

@@ -51,8 +51,8 @@ double heardFrequencyHz(std::int32_t freq_hz) {
 }
 
 std::int64_t ToneRenderer::nextSampleNs() const {
-  return origin_ns_ +
-         static_cast<std::int64_t>(std::llround(next_sample_ * NS_PER_SECOND_D / AUDIO_RATE_HZ));
+  return origin_ns_ + static_cast<std::int64_t>(std::llround(static_cast<double>(next_sample_) *
+                                                             NS_PER_SECOND_D / AUDIO_RATE_HZ));
 }
 
 void ToneRenderer::realign(std::int64_t next_sample_ns) {
@@ -64,8 +64,10 @@ double ToneRenderer::sampleAt(const std::vector<ScheduledTone>& tones, std::int6
   for (const ScheduledTone& tone : tones) {
     const double hz = heardFrequencyHz(tone.freq_hz);
     if (hz <= 0 || hz > HIGHEST_AUDIBLE_HZ) continue;
-    const double start = (tone.start_ns - origin_ns_) * (AUDIO_RATE_HZ / NS_PER_SECOND_D);
-    const double end = (tone.end_ns - origin_ns_) * (AUDIO_RATE_HZ / NS_PER_SECOND_D);
+    const double start =
+        static_cast<double>(tone.start_ns - origin_ns_) * (AUDIO_RATE_HZ / NS_PER_SECOND_D);
+    const double end =
+        static_cast<double>(tone.end_ns - origin_ns_) * (AUDIO_RATE_HZ / NS_PER_SECOND_D);
     const double past = static_cast<double>(n) - start;
     const double envelope = ramp(past) * ramp(end - static_cast<double>(n));
     if (envelope <= 0) continue;

@@ -61,7 +61,7 @@ void xorImageOntoScreen(ScreenImage& image, PixelPoint topLeft, ImageSize size,
     for (int column = 0; column < size.width; ++column) {
       const std::size_t k =
           static_cast<std::size_t>(row) * bytesPerRow + static_cast<std::size_t>(column) / 8;
-      if ((imageByte(buffer, k) >> (7 - column % 8)) & 1U) {
+      if (((imageByte(buffer, k) >> (7 - column % 8)) & 1) != 0) {
         image.pixel(topLeft.x + column, topLeft.y + row) ^= 1;
       }
     }

@@ -37,7 +37,7 @@ std::int64_t minorOffset(std::int64_t i, std::int64_t delta, std::int64_t steps)
 }
 
 bool styleDraws(std::uint16_t style, std::int64_t i) {
-  return (style >> (15 - i % 16)) & 1U;
+  return ((style >> (15 - i % 16)) & 1) != 0;
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST_F(FileFaults, InPlaceWritesGoOnAfterPartialWritesAndStopWhenNothingIsTaken)
     EXPECT_EQ(save(files, WriteMode::InPlace), 0);
   }
   std::vector<std::uint8_t> expected;
-  for (int record = 1; record <= 6; ++record) expected.insert(expected.end(), 19, 0xA0 + record);
+  for (int record = 1; record <= 6; ++record)
+    expected.insert(expected.end(), 19, static_cast<std::uint8_t>(0xA0 + record));
   EXPECT_EQ(fileBytes("VORKADEL.HS"), expected);
 
   faulty.capWriteBytes(0);

@@ -262,7 +262,7 @@ TEST_F(RecordFiles, CloseAllClosesEveryNumber) {
   files.openRandom(9, "A.HS", 4);
   files.openForInput(3, "A.HS");
   files.closeAll();
-  for (const std::int16_t number : {1, 3, 9}) {
+  for (const std::int16_t number : std::array<std::int16_t, 3>{1, 3, 9}) {
     caught = 0;
     files.openForInput(number, "A.HS");
     EXPECT_EQ(caught, 0) << "file " << number;

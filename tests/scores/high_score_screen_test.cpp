@@ -177,7 +177,8 @@ std::vector<ScreenCase> screenCases() {
 
 std::string visible(const std::string& text) {
   std::string shown;
-  for (unsigned char c : text) {
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     shown += (c >= 32 && c < 127) ? std::string(1, char(c)) : "\\x" + std::to_string(c);
   }
   return shown;

@@ -29,7 +29,7 @@ std::vector<PcKey> operator+(std::vector<PcKey> a, const std::vector<PcKey>& b) 
   return a;
 }
 
-std::vector<PcKey> times(PcKey key, int count) {
+std::vector<PcKey> times(PcKey key, std::size_t count) {
   return std::vector<PcKey>(count, key);
 }
 

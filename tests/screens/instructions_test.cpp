@@ -43,7 +43,8 @@ std::vector<std::string> expectedRows() {
   };
   std::vector<std::string> rows(TEXT_ROWS, std::string(TEXT_COLUMNS, ' '));
   for (const ExpectedText& placed : texts) {
-    rows[placed.row - 1].replace(placed.column - 1, placed.text.size(), placed.text);
+    rows[static_cast<std::size_t>(placed.row - 1)].replace(
+        static_cast<std::size_t>(placed.column - 1), placed.text.size(), placed.text);
   }
   return rows;
 }
@@ -55,8 +56,8 @@ TEST(Instructions, ShowsTheRulesBetweenTheBars) {
   const ScreenImage image = fixture.screen();
   const std::vector<std::string> rows = textRows(image);
   const std::vector<std::string> expected = expectedRows();
-  for (int row = 0; row < TEXT_ROWS; ++row) {
-    EXPECT_EQ(rows[row], expected[row]) << "row " << row + 1;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_EQ(rows[row], expected.at(row)) << "row " << row + 1;
   }
   // The bars: pixel rows 12 and 187, columns 3 to 636.
   for (int y : {12, 187}) {

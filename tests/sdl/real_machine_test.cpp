@@ -26,7 +26,8 @@ TEST(RealMachine, TypedKeysFillTheBufferAndTheRestAreDropped) {
   RealMachine machine(VideoAdapter::Hercules, true, nullptr);
   EXPECT_EQ(machine.adapter(), VideoAdapter::Hercules);
   EXPECT_TRUE(machine.herculesDriverResident());
-  for (int i = 0; i < 15; ++i) EXPECT_TRUE(machine.typeKey(PcKey::plain('a' + i))) << i;
+  for (int i = 0; i < 15; ++i)
+    EXPECT_TRUE(machine.typeKey(PcKey::plain(static_cast<std::uint8_t>('a' + i)))) << i;
   EXPECT_FALSE(machine.typeKey(PcKey::plain('z')));
   EXPECT_EQ(machine.typeAhead().pop(), PcKey::plain('a'));
 }

@@ -45,15 +45,16 @@ TEST(ToneRenderer, SoundsEachToneAtItsFrequencyForItsLength) {
     const std::vector<float> samples = renderAll({tone}, 400 * MS);
     const std::vector<double> crossings = risingCrossings(samples);
     ASSERT_GT(crossings.size(), 5u) << hz;
-    const double measured_hz =
-        (crossings.size() - 3) * AUDIO_RATE_HZ / (crossings[crossings.size() - 2] - crossings[1]);
+    const double measured_hz = static_cast<double>(crossings.size() - 3) * AUDIO_RATE_HZ /
+                               (crossings[crossings.size() - 2] - crossings[1]);
     EXPECT_NEAR(measured_hz, heardFrequencyHz(hz), heardFrequencyHz(hz) * 0.002) << hz;
     // Silence outside the tone, sound inside, at a comfortable peak.
     float peak = 0, outside = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-      const double at_ns = i * 1e9 / AUDIO_RATE_HZ;
-      const bool inside = at_ns > tone.start_ns + MS && at_ns < tone.end_ns - MS;
-      const bool farOut = at_ns < tone.start_ns - MS || at_ns > tone.end_ns + 2 * MS;
+      const double at_ns = static_cast<double>(i) * 1e9 / AUDIO_RATE_HZ;
+      const auto near = [](std::int64_t ns) { return static_cast<double>(ns); };
+      const bool inside = at_ns > near(tone.start_ns + MS) && at_ns < near(tone.end_ns - MS);
+      const bool farOut = at_ns < near(tone.start_ns - MS) || at_ns > near(tone.end_ns + 2 * MS);
       if (inside) peak = std::max(peak, std::fabs(samples[i]));
       if (farOut) outside = std::max(outside, std::fabs(samples[i]));
     }

@@ -195,7 +195,7 @@ TEST(RunAimLoop, BusyWaitsDelayCountPassesPerStep) {
     const int steps = gametest::randomValuesDrawnSince(start, fixture.pc.random) / 2;
     // A step also polls the keyboard once: 1 ms when nothing waits.
     const std::int64_t step_ns = 1 * MS + row.busy_ns;
-    EXPECT_NEAR(steps, 100 * MS / step_ns, 2);
+    EXPECT_NEAR(steps, static_cast<double>(100 * MS / step_ns), 2);
   }
 }
 

@@ -63,7 +63,7 @@ TEST(ScoringRule, WorkedExamples) {
 // band of 20, nothing from 190 on.
 int pointsByDistanceTable(long distance) {
   if (distance < 10) return 10;
-  return std::max(0L, 9 - (distance - 10) / 20);
+  return static_cast<int>(std::max(0L, 9 - (distance - 10) / 20));
 }
 
 TEST(ScoringRule, EveryReachablePositionScoresAsTheDistanceTableSays) {

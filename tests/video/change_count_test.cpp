@@ -11,7 +11,7 @@ namespace {
 using videotest::ScreenRig;
 
 TEST(ChangeCount, GrowsOnlyWhenAPixelOrCellChanges) {
-  for (std::int16_t mode : {0, 2, 3}) {
+  for (std::int16_t mode : std::array<std::int16_t, 3>{0, 2, 3}) {
     SCOPED_TRACE(mode);
     ScreenRig rig(mode);
     auto count = [&] { return rig.vm.video().changeCount(); };

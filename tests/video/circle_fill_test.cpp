@@ -45,7 +45,7 @@ std::string describe(const Ring& ring) {
 
 TEST(FloodFill, FillsExactlyTheInsideOfACircle) {
   std::vector<Ring> rings;
-  for (const std::int16_t mode : {2, 3}) {
+  for (const std::int16_t mode : std::array<std::int16_t, 2>{2, 3}) {
     for (const Single radius : {3.0f, 17.0f, 60.0f, 200.0f, 300.0f, 430.0f}) {
       for (const std::optional<Single> aspect :
            {std::optional<Single>{}, std::optional{0.301f}, std::optional{0.49f}}) {
@@ -111,7 +111,7 @@ TEST(FloodFill, BorderOtherThanPaintBoundsTheFill) {
 }
 
 TEST(FloodFill, WholeScreenNeedsNoDeepStack) {
-  for (const std::int16_t mode : {2, 3}) {
+  for (const std::int16_t mode : std::array<std::int16_t, 2>{2, 3}) {
     ScreenRig rig(mode);
     rig.screen.floodFill(0, 0, 1, -1);
     const ScreenImage image = rig.image();

@@ -99,12 +99,12 @@ void fillWithNoise(Screen& screen, const ScreenImage& size, std::mt19937& random
 }
 
 TEST(ImageBuffer, XorPutTwiceRestoresAnyBackground) {
-  for (const std::int16_t mode : {2, 3}) {
+  for (const std::int16_t mode : std::array<std::int16_t, 2>{2, 3}) {
     VirtualMachine vm(machineFor(mode));
     Errors errors;
     Screen screen(vm, errors);
     screen.setScreenMode(mode);  // pixel coordinates
-    std::mt19937 random(mode);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(mode));
     fillWithNoise(screen, vm.video().snapshot(), random);
     for (int trial = 0; trial < 20; ++trial) {
       std::array<std::uint16_t, 101> image{};

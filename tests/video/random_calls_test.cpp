@@ -91,7 +91,7 @@ class RandomCaller {
 };
 
 TEST(RandomCalls, NeverCrashAndKeepTheScreensShape) {
-  for (const std::int16_t mode : {0, 2, 3}) {
+  for (const std::int16_t mode : std::array<std::int16_t, 3>{0, 2, 3}) {
     ScreenRig rig(mode);
     std::int16_t caught = 0;
     rig.errors.captureInto(caught);

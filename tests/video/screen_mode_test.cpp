@@ -95,7 +95,7 @@ TEST(ScreenMode, FreshStartFindsTheModeTheDisplayIsIn) {
 }
 
 TEST(ClearScreen, GraphicsClearsEveryPixelAndAllTextRows) {
-  for (const std::int16_t mode : {2, 3}) {
+  for (const std::int16_t mode : std::array<std::int16_t, 2>{2, 3}) {
     ScreenRig rig(mode);
     rig.screen.drawLine(-500, -500, 500, 500, 1, -1, 2);
     rig.screen.locateText(25, 70, 0);

@@ -11,7 +11,7 @@ namespace vorkadel::videotest {
 namespace {
 
 TEST(RenderScreen, GraphicsAtNativeSizeLitWhite) {
-  for (const std::int16_t mode : {2, 3}) {
+  for (const std::int16_t mode : std::array<std::int16_t, 2>{2, 3}) {
     ScreenRig rig(mode);
     rig.screen.plotPoint(-500, -500);
     rig.screen.plotPoint(500, 500);
