@@ -1,10 +1,10 @@
-# Shared set-up of the desktop measurements: the release binaries (or those named by
+# Shared set-up of the desktop measurements: the bench preset's binaries (or those named by
 # VORKADEL_BIN and KWTHERC_BIN) under a private X server, with the end-to-end tests' helpers.
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo_dir=$(cd "$bench_dir/../.." && pwd)
-VORKADEL_BIN=$(realpath "${VORKADEL_BIN:-$repo_dir/build/release/platform/sdl/main/vorkadel}")
-KWTHERC_BIN=$(realpath "${KWTHERC_BIN:-$repo_dir/build/release/tools/kwtherc}")
-[ -x "$VORKADEL_BIN" ] || { echo "build the release first (cmake --preset release)" >&2; exit 1; }
+VORKADEL_BIN=$(realpath "${VORKADEL_BIN:-$repo_dir/build/bench/platform/sdl/main/vorkadel}")
+KWTHERC_BIN=$(realpath "${KWTHERC_BIN:-$repo_dir/build/bench/tools/kwtherc}")
+[ -x "$VORKADEL_BIN" ] || { echo "build the benchmarks first (cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }
 source "$repo_dir/tests/e2e/e2e_lib.sh"
 
 # The title screen's frame, its six texts drawn: the change count after the start-up's five
