@@ -15,6 +15,7 @@
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
+#include "platform/sdl/settings_file.h"
 #include "platform/sdl/window_loop.h"
 
 namespace vorkadel {
@@ -102,13 +103,17 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program) {
   const std::vector<std::string> words(argv + 1, argv + argc);
-  const SettingsParse parse = parseSettings(words);
+  const SettingsParse parse = settingsForStart(words, std::cerr);
   if (parse.error) {
     std::cerr << "VORKADEL: " << *parse.error << " (--help lists the settings)\n";
     return BAD_SETTINGS_STATUS;
   }
   if (parse.help) {
     std::cout << settingsHelp();
+    return 0;
+  }
+  if (parse.version) {
+    std::cout << versionText();
     return 0;
   }
   std::optional<ProgramOutcome> outcome;

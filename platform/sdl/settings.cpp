@@ -1,7 +1,10 @@
 #include "platform/sdl/settings.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <string_view>
+
+#include "program_version.h"
 
 namespace vorkadel {
 
@@ -30,51 +33,76 @@ std::optional<VideoAdapter> parseAdapter(std::string_view text) {
   return {};
 }
 
-// A setting with a value; false when the value does not fit it.
-bool applyValue(MachineSettings& settings, std::string_view name, std::string_view value) {
-  if (name == "--video") {
-    const auto adapter = parseAdapter(value);
-    if (adapter) settings.adapter = *adapter;
-    return adapter.has_value();
-  }
-  if (name == "--monitor") {
-    const auto monitor = parseMonitor(value);
-    if (monitor) settings.monitor = *monitor;
-    return monitor.has_value();
-  }
-  const auto number =
-      name == "--zoom" ? parseNumber(value, 1, MAX_ZOOM) : parseNumber(value, 0, MAX_VOLUME);
-  if (number) (name == "--zoom" ? settings.zoom : settings.volume) = *number;
-  return number.has_value();
+std::optional<bool> parseSwitch(std::string_view text) {
+  if (text == "yes") return true;
+  if (text == "no") return false;
+  return {};
 }
 
-bool takesValue(std::string_view name) {
-  return name == "--video" || name == "--zoom" || name == "--volume" || name == "--monitor";
+// Stores a parsed value; BadValue when the text did not parse.
+template <typename Value>
+SettingOutcome store(Value& setting, const std::optional<Value>& value) {
+  if (!value) return SettingOutcome::BadValue;
+  setting = *value;
+  return SettingOutcome::Taken;
+}
+
+constexpr std::array<std::string_view, 6> SETTING_NAMES{"video",  "monitor",    "zoom",
+                                                        "volume", "fullscreen", "mute"};
+
+bool isSettingName(std::string_view name) {
+  return std::find(SETTING_NAMES.begin(), SETTING_NAMES.end(), name) != SETTING_NAMES.end();
+}
+
+bool isSwitch(std::string_view name) {
+  return name == "fullscreen" || name == "mute";
 }
 
 }  // namespace
 
-SettingsParse parseSettings(const std::vector<std::string>& words) {
+SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
+                            std::string_view value) {
+  if (name == "video") return store(settings.adapter, parseAdapter(value));
+  if (name == "monitor") return store(settings.monitor, parseMonitor(value));
+  if (name == "zoom") return store(settings.zoom, parseNumber(value, 1, MAX_ZOOM));
+  if (name == "volume") return store(settings.volume, parseNumber(value, 0, MAX_VOLUME));
+  if (name == "fullscreen") return store(settings.fullscreen, parseSwitch(value));
+  if (name == "mute") return store(settings.mute, parseSwitch(value));
+  return SettingOutcome::UnknownName;
+}
+
+SettingsParse parseSettings(const std::vector<std::string>& words, const MachineSettings& base) {
   SettingsParse parse;
+  parse.settings = base;
   for (std::size_t at = 0; at < words.size() && !parse.error; ++at) {
-    std::string_view word = words[at];
-    std::string_view value;
-    const std::size_t equals = word.find('=');
-    const bool joined = equals != std::string_view::npos;
-    if (joined) {
-      value = word.substr(equals + 1);
-      word = word.substr(0, equals);
-    }
+    const std::string& word = words[at];
     if (word == "--help" || word == "-h") {
       parse.help = true;
-    } else if ((word == "--fullscreen" || word == "--mute") && !joined) {
-      (word == "--fullscreen" ? parse.settings.fullscreen : parse.settings.mute) = true;
-    } else if (!takesValue(word)) {
-      parse.error = "unknown setting: " + words[at];
-    } else if (!joined && at + 1 == words.size()) {
-      parse.error = "missing value for " + std::string(word);
-    } else if (!applyValue(parse.settings, word, joined ? value : words[++at])) {
-      parse.error = "bad value for " + std::string(word) + ": '" + words[at] + "'";
+      continue;
+    }
+    if (word == "--version") {
+      parse.version = true;
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string flag = word.substr(0, equals);
+    const std::string_view name = std::string_view(flag).substr(flag.starts_with("--") ? 2 : 0);
+    std::string value;
+    if (equals != std::string::npos) {
+      value = word.substr(equals + 1);
+    } else if (isSwitch(name)) {
+      value = "yes";
+    } else if (isSettingName(name) && at + 1 < words.size()) {
+      value = words[++at];
+    }
+    const SettingOutcome outcome = !flag.starts_with("--")
+                                       ? SettingOutcome::UnknownName
+                                       : applySetting(parse.settings, name, value);
+    if (outcome == SettingOutcome::UnknownName) parse.error = "unknown setting: " + word;
+    if (outcome == SettingOutcome::BadValue) {
+      parse.error = value.empty() && equals == std::string::npos
+                        ? "missing value for " + flag
+                        : "bad value for " + flag + ": '" + value + "'";
     }
   }
   return parse;
@@ -87,14 +115,23 @@ std::string settingsHelp() {
          "                         KWTHERC.COM, which the game runs itself\n"
          "  --monitor white|amber|green\n"
          "                         colour of the Hercules monochrome monitor (default white)\n"
-         "  --fullscreen           start in full screen (Alt+Enter toggles it)\n"
+         "  --fullscreen[=yes|no]  start in full screen (Alt+Enter toggles it)\n"
          "  --zoom N               window N times 640x480 (720x540 Hercules), 1 to 16;\n"
          "                         default: as large as fits the desktop\n"
          "  --volume 0-100         loudness of the speaker (default 50)\n"
-         "  --mute                 no sound\n"
+         "  --mute[=yes|no]        no sound\n"
          "  --help                 this text\n"
+         "  --version              the program's version\n"
+         "The same settings, read at every start from $XDG_CONFIG_HOME/vorkadel/vorkadel.conf\n"
+         "(~/.config/vorkadel/vorkadel.conf when XDG_CONFIG_HOME is not set), one a line:\n"
+         "  video = hercules       ('#' starts a comment; fullscreen = yes, mute = no)\n"
+         "The command line wins over the file.\n"
          "Ctrl+F5 saves a picture of the screen in screenshots/.\n"
          "VORKADEL_TRACE=FILE writes a trace of keys, frames and tones, one JSON object a line.\n";
+}
+
+std::string versionText() {
+  return std::string("VORKADEL ") + PROGRAM_VERSION + "\n";
 }
 
 }  // namespace vorkadel

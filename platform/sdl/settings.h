@@ -1,9 +1,11 @@
 #pragma once
-// The real machine's settings, from the command line: the display adapter, the window and the
-// sound. The game itself has none; a fresh start after the Hercules driver gets the same words.
+// The real machine's settings: the display adapter, the window and the sound. The game itself
+// has none. They come from the settings file and the command line, the command line winning;
+// a fresh start after the Hercules driver gets the same words and reads the same file.
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/machine.h"
@@ -21,15 +23,27 @@ struct MachineSettings {
   int volume = 50;
   bool mute = false;
   Monitor monitor = Monitor::White;  // the Hercules adapter's monochrome monitor
+  friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
 };
+
+enum class SettingOutcome { Taken, UnknownName, BadValue };
+
+// One setting by its name without the dashes ("zoom") and its value as typed ("3"); the two
+// switches take yes or no. Changes nothing unless Taken.
+SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
+                            std::string_view value);
 
 struct SettingsParse {
   MachineSettings settings;
   bool help = false;
+  bool version = false;
   std::optional<std::string> error;  // what was wrong with the words
 };
 
-SettingsParse parseSettings(const std::vector<std::string>& words);
+// The command line's words, over the settings given (those of the settings file).
+SettingsParse parseSettings(const std::vector<std::string>& words,
+                            const MachineSettings& base = {});
 std::string settingsHelp();
+std::string versionText();
 
 }  // namespace vorkadel

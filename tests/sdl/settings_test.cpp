@@ -31,15 +31,34 @@ TEST(ParseSettings, TakesEverySettingInBothForms) {
 
 TEST(ParseSettings, RefusesWrongWords) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"--video", "ega"},   {"--video"},         {"--zoom", "0"},    {"--zoom", "17"},
-      {"--zoom", "2x"},     {"--volume", "101"}, {"--volume", "-1"}, {"--volume="},
-      {"--monitor", "red"}, {"--mute=yes"},      {"--colour"},       {"hercules"},
+      {"--video", "ega"},      {"--video"},          {"--zoom", "0"},    {"--zoom", "17"},
+      {"--zoom", "2x"},        {"--volume", "101"},  {"--volume", "-1"}, {"--volume="},
+      {"--monitor", "red"},    {"--mute=maybe"},     {"--colour"},       {"hercules"},
+      {"--fullscreen", "yes"}, {"--zoom", "--mute"}, {"-zoom=2"},        {"--=3"},
   };
   for (const auto& words : wrong) {
     std::string joined;
     for (const auto& word : words) joined += word + " ";
     EXPECT_TRUE(parseSettings(words).error) << joined;
   }
+}
+
+TEST(ParseSettings, CommandLineWinsOverTheGivenSettings) {
+  MachineSettings fromFile;
+  fromFile.adapter = VideoAdapter::Hercules;
+  fromFile.fullscreen = true;
+  fromFile.mute = true;
+  fromFile.volume = 20;
+  fromFile.zoom = 4;
+  const SettingsParse parse =
+      parseSettings({"--video=cga", "--fullscreen=no", "--mute=no", "--zoom", "2"}, fromFile);
+  ASSERT_FALSE(parse.error) << *parse.error;
+  EXPECT_EQ(parse.settings.adapter, VideoAdapter::Cga);
+  EXPECT_FALSE(parse.settings.fullscreen);
+  EXPECT_FALSE(parse.settings.mute);
+  EXPECT_EQ(parse.settings.zoom, 2);
+  EXPECT_EQ(parse.settings.volume, 20) << "a setting the command line leaves stays the file's";
+  EXPECT_TRUE(parseSettings({"--version"}).version);
 }
 
 }  // namespace

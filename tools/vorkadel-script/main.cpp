@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "program_version.h"
 #include "tools/vorkadel-script/headless_game.h"
 #include "tools/vorkadel-script/script_options.h"
 #include "tools/vorkadel-script/script_outputs.h"
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
   const ScriptOptions& options = std::get<ScriptOptions>(parsed);
   if (options.help) {
     std::cout << SCRIPT_USAGE;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "vorkadel-script " << PROGRAM_VERSION << '\n';
     return 0;
   }
   return runScript(options);

@@ -96,6 +96,10 @@ std::variant<ScriptOptions, ScriptError> parseScriptOptions(const std::vector<st
       options.help = true;
       continue;
     }
+    if (name == "--version") {
+      options.version = true;
+      continue;
+    }
     if (i + 1 >= args.size()) return ScriptError{"missing value for " + name};
     if (auto failure = applyOption(options, name, args[++i])) return *failure;
   }
@@ -136,6 +140,7 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
   --text SECONDS:FILE      write the 25 text rows, in UTF-8, at that time (repeatable)
   --tones FILE             write every tone: start in seconds, frequency in Hz, timer periods
   --help                   this text
+  --version                the program's version
 
 Times are seconds of virtual time from the program's start. The exit status is the program's
 own, 124 when --until stopped it, 2 for a bad command line or key file.

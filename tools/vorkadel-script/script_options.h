@@ -30,6 +30,7 @@ struct ScriptOptions {
   std::vector<TimedOutput> texts;
   std::string tonesPath;  // empty: no tone file
   bool help = false;
+  bool version = false;
 };
 
 // What went wrong, worded for the user.

@@ -1,0 +1,154 @@
+#include "platform/sdl/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vorkadel {
+namespace {
+
+MachineSettings withFile(void (*change)(MachineSettings&)) {
+  MachineSettings settings;
+  change(settings);
+  return settings;
+}
+
+struct FileCase {
+  const char* name;
+  const char* text;
+  MachineSettings expected;
+  std::vector<SettingsFileProblem> problems;
+};
+
+TEST(ParseSettingsFile, TakesGoodLinesAndNamesEveryBadOne) {
+  const std::vector<FileCase> cases = {
+      {"empty file", "", {}, {}},
+      {"every setting",
+       "video = hercules\nmonitor = amber\nzoom = 3\nvolume = 0\nfullscreen = yes\nmute = yes\n",
+       withFile([](MachineSettings& s) {
+         s.adapter = VideoAdapter::Hercules;
+         s.monitor = Monitor::Amber;
+         s.zoom = 3;
+         s.volume = 0;
+         s.fullscreen = true;
+         s.mute = true;
+       }),
+       {}},
+      {"blanks, tabs, CRLF and comments",
+       "# my settings\n\n  zoom=2\t# small window\r\n\tvolume   =   70  \n   # video = hercules\n",
+       withFile([](MachineSettings& s) {
+         s.zoom = 2;
+         s.volume = 70;
+       }),
+       {}},
+      {"no newline at the end",
+       "mute = yes",
+       withFile([](MachineSettings& s) { s.mute = true; }),
+       {}},
+      {"a later line wins",
+       "zoom = 2\nzoom = 5\nfullscreen = yes\nfullscreen = no\n",
+       withFile([](MachineSettings& s) { s.zoom = 5; }),
+       {}},
+      {"bad values leave the default and the rest counts",
+       "zoom = 0\nvolume = 101\nvideo = ega\nmute = 1\nmonitor =\nvolume = 30\n",
+       withFile([](MachineSettings& s) { s.volume = 30; }),
+       {{1, "zoom", "bad value '0'"},
+        {2, "volume", "bad value '101'"},
+        {3, "video", "bad value 'ega'"},
+        {4, "mute", "bad value '1'"},
+        {5, "monitor", "bad value ''"}}},
+      {"unknown keys and lines that are no setting",
+       "colour = red\n--zoom = 2\nfullscreen\nZOOM = 2\n= 3\nvolume = 10\n",
+       withFile([](MachineSettings& s) { s.volume = 10; }),
+       {{1, "colour", "unknown setting"},
+        {2, "--zoom", "unknown setting"},
+        {3, "fullscreen", "expected 'key = value'"},
+        {4, "ZOOM", "unknown setting"},
+        {5, "", "unknown setting"}}},
+      {"a bad line does not swallow the line after it",
+       "zoom = 2 3\nvolume = 5",
+       withFile([](MachineSettings& s) { s.volume = 5; }),
+       {{1, "zoom", "bad value '2 3'"}}},
+  };
+  for (const FileCase& c : cases) {
+    const SettingsFileParse parse = parseSettingsFile(c.text);
+    EXPECT_TRUE(parse.settings == c.expected) << c.name;
+    EXPECT_EQ(parse.problems, c.problems) << c.name;
+  }
+}
+
+TEST(SettingsFilePath, FollowsTheXdgRule) {
+  struct PathCase {
+    const char* xdgConfigHome;
+    const char* home;
+    std::optional<std::string> expected;
+  };
+  const std::vector<PathCase> cases = {
+      {"/cfg", "/home/p", "/cfg/vorkadel/vorkadel.conf"},
+      {nullptr, "/home/p", "/home/p/.config/vorkadel/vorkadel.conf"},
+      {"", "/home/p", "/home/p/.config/vorkadel/vorkadel.conf"},
+      {"relative/cfg", "/home/p", "/home/p/.config/vorkadel/vorkadel.conf"},
+      {nullptr, nullptr, std::nullopt},
+      {nullptr, "", std::nullopt},
+  };
+  for (const PathCase& c : cases) {
+    EXPECT_EQ(settingsFilePath(c.xdgConfigHome, c.home), c.expected)
+        << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+  }
+}
+
+// The whole start's reading, through the environment and a real file.
+class SettingsForStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vorkadel-conf.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    if (old) oldConfigHome_ = old;
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    if (oldConfigHome_) {
+      setenv("XDG_CONFIG_HOME", oldConfigHome_->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+  }
+  void writeSettings(const std::string& text) {
+    std::filesystem::create_directories(folder_ / "vorkadel");
+    std::ofstream(folder_ / "vorkadel" / "vorkadel.conf") << text;
+  }
+
+  std::filesystem::path folder_;
+  std::optional<std::string> oldConfigHome_;
+};
+
+TEST_F(SettingsForStart, AMissingFileIsTheDefaultsWithoutAWord) {
+  std::ostringstream warnings;
+  const SettingsParse parse = settingsForStart({}, warnings);
+  EXPECT_TRUE(parse.settings == MachineSettings{});
+  EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(SettingsForStart, WarnsWithFileLineAndSettingAndLetsTheCommandLineWin) {
+  writeSettings("zoom = 3\nvolume = loud\nmute = yes\n");
+  std::ostringstream warnings;
+  const SettingsParse parse = settingsForStart({"--mute=no"}, warnings);
+  ASSERT_FALSE(parse.error);
+  EXPECT_EQ(parse.settings.zoom, 3);
+  EXPECT_EQ(parse.settings.volume, 50);
+  EXPECT_FALSE(parse.settings.mute);
+  const std::string path = (folder_ / "vorkadel" / "vorkadel.conf").string();
+  EXPECT_EQ(warnings.str(),
+            "VORKADEL: " + path + ":2: bad value 'loud' for 'volume'; the line is left out\n");
+}
+
+}  // namespace
+}  // namespace vorkadel
