@@ -7,11 +7,6 @@ KWTHERC_BIN=$(realpath "${KWTHERC_BIN:-$repo_dir/build/bench/tools/kwtherc}")
 [ -x "$VORKADEL_BIN" ] || { echo "build the benchmarks first (cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }
 source "$repo_dir/tests/e2e/e2e_lib.sh"
 
-# The title screen's frame, its six texts drawn: the change count after the start-up's five
-# changes (two clears, the mode switch, the dot's circle and fill), the title's clear, its two
-# boxes and its six texts.
-TITLE_COMPLETE_FB=14
-
 # Processor time of the game, in clock ticks, user and system together.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 

@@ -11,7 +11,7 @@ for _ in $(seq "$runs"); do
   rm -f "$work/trace.jsonl"
   launch_us=$(($(date +%s%N) / 1000))
   start_game
-  wait_for_trace "\"ev\":\"frame\",\"fb\":([0-9]{3,}|1[4-9]|[2-9][0-9])\\}"
+  wait_for_complete_title
   ms=$(python3 - "$work/trace.jsonl" "$launch_us" "$TITLE_COMPLETE_FB" <<'PY'
 import json, sys
 events = [json.loads(l) for l in open(sys.argv[1])]

@@ -40,15 +40,28 @@ make_game_folder() {
   : >"$work/game/VORKADEL.HS"
 }
 
-# The game in its folder, in the background; extra arguments go to the game. SDL's own
+# A command in a folder, in the background, with the trace and SDL's disk audio. SDL's own
 # libraries (D-Bus among them) keep memory to the end, which the leak checker of a sanitizer
 # build would report; the game's own code is checked for leaks by the unit tests.
-start_game() {
-  (cd "$work/game" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
+start_program() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE="$work/audio.raw" VORKADEL_TRACE="$work/trace.jsonl" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    ./VORKADEL.EXE "$@" >"$work/game.out" 2>"$work/game.err") &
+    "$@" >"$work/game.out" 2>"$work/game.err") &
   game_pid=$!
+}
+
+# The game in its folder; extra arguments go to the game.
+start_game() { start_program "$work/game" ./VORKADEL.EXE "$@"; }
+
+# The title screen's frame, its six texts drawn: the change count after the start-up's five
+# changes (two clears, the mode switch, the dot's circle and fill), the title's clear, its two
+# boxes and its six texts.
+TITLE_COMPLETE_FB=14
+wait_for_complete_title() {
+  wait_for_trace '"ev":"frame","fb":([0-9]{3,}|1[4-9]|[2-9][0-9])\}' "$@"
 }
 
 # Waits until a trace line matches the extended regular expression.

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# An install into a DESTDIR, run from there: exactly the listed files, a valid desktop entry and
+# AppStream data, every program's version. Then the installed launcher under a private X
+# server with a fresh HOME: the game folder appears with its three files, the title screen
+# shows, 9 ends with status 0; a second start keeps a changed VORKADEL.HS and takes the
+# settings file, naming its bad line on stderr.
+# Arguments: the build folder, the project's version.
+set -uo pipefail
+build=$(realpath "$1") version=$2
+here=$(dirname "$0")
+source "$here/../e2e/e2e_lib.sh"
+source "$here/packaging_lib.sh"
+
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix /opt/vorkadel >"$work/install.log" ||
+  fail "install: $(tail -3 "$work/install.log")"
+prefix=$(realpath "$root/opt/vorkadel")
+programs=$prefix/libexec/vorkadel
+check_file_list "$root" /opt/vorkadel
+desktop-file-validate "$prefix/share/applications/nl.vorkadel.vorkadel.desktop" ||
+  fail "desktop entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/nl.vorkadel.vorkadel.metainfo.xml" \
+  >"$work/appstream.log" 2>&1 || fail "AppStream data: $(cat "$work/appstream.log")"
+check_versions "$prefix/bin" "$programs" "$version"
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+folder=$HOME/.local/share/vorkadel
+
+# One start of the launcher up to the complete title screen; extra arguments go to the game.
+start_launcher_on_title() {
+  rm -f "$work/trace.jsonl"
+  start_program "$work" "$prefix/bin/vorkadel" "$@"
+  wait_for_complete_title
+  # The title screen throws away keys typed before it is complete.
+  sleep 1
+}
+end_with_nine() {
+  send_keys 9
+  wait_for_game
+  [ "$game_status" -eq 0 ] || fail "exit status $game_status after menu choice 9"
+}
+
+start_xvfb
+start_launcher_on_title
+check_game_folder "$folder" "$programs"
+[ ! -s "$folder/VORKADEL.HS" ] || fail "the new high-score file is not empty"
+end_with_nine
+
+printf 'the table a player has' >"$folder/VORKADEL.HS"
+mkdir -p "$HOME/.config/vorkadel"
+printf '# the smallest window\nzoom = 1\nvolume = loud\n' >"$HOME/.config/vorkadel/vorkadel.conf"
+start_launcher_on_title
+window=$(xdotool search --sync --name '^VORKADEL$' | head -1)
+geometry=$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')
+[ "$geometry" = 640x480 ] || fail "window $geometry, the settings file asked for zoom 1"
+grep -q "vorkadel.conf:3: bad value 'loud' for 'volume'" "$work/game.err" ||
+  fail "no warning for the bad line: $(cat "$work/game.err")"
+end_with_nine
+[ "$(cat "$folder/VORKADEL.HS")" = "the table a player has" ] ||
+  fail "the second start changed VORKADEL.HS"
+check_game_folder "$folder" "$programs"
+echo "PASS: installed files, their checks and versions; the launcher's folder, title, status 0, kept scores, settings file"
