@@ -3,7 +3,7 @@
 # AppStream data, every program's version. Then the installed launcher under a private X
 # server with a fresh HOME: the game folder appears with its three files, the title screen
 # shows, 9 ends with status 0; a second start keeps a changed VORKADEL.HS and takes the
-# settings file, naming its bad line on stderr.
+# settings file, naming its bad line on stderr. Where no link can be made, copies.
 # Arguments: the build folder, the project's version.
 set -uo pipefail
 build=$(realpath "$1") version=$2
@@ -41,6 +41,17 @@ end_with_nine() {
   wait_for_game
   [ "$game_status" -eq 0 ] || fail "exit status $game_status after menu choice 9"
 }
+
+# Where no link can be made the launcher copies the programs; the next start links them again.
+# Without a display the game ends at once, after the launcher has laid out the folder.
+mkdir -p "$work/no-links"
+printf '#!/bin/sh\nexit 1\n' >"$work/no-links/ln" && chmod +x "$work/no-links/ln"
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 PATH="$work/no-links:$PATH" \
+  ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/vorkadel" \
+  >/dev/null 2>&1
+[ ! -L "$folder/VORKADEL.EXE" ] && cmp -s "$folder/VORKADEL.EXE" "$programs/vorkadel" &&
+  [ -x "$folder/VORKADEL.EXE" ] || fail "no executable copy where links fail: $(ls -l "$folder")"
+cmp -s "$folder/KWTHERC.COM" "$programs/kwtherc" || fail "no copy of the driver"
 
 start_xvfb
 start_launcher_on_title
