@@ -40,6 +40,16 @@ std::optional<SettingsFileProblem> applyLine(MachineSettings& settings, std::str
   return SettingsFileProblem{0, std::string(key), "bad value '" + std::string(value) + "'"};
 }
 
+// A setting as a warning shows it: control bytes as '?', and not more than a line's worth.
+std::string shown(std::string_view setting) {
+  constexpr std::size_t MOST_SHOWN = 40;
+  std::string text;
+  for (const char c : setting.substr(0, MOST_SHOWN)) {
+    text += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? '?' : c;
+  }
+  return setting.size() > MOST_SHOWN ? text + "..." : text;
+}
+
 bool isUsableDirectory(const char* path) {
   return path != nullptr && path[0] == '/';
 }
@@ -99,7 +109,7 @@ SettingsParse settingsForStart(const std::vector<std::string>& words, std::ostre
   const SettingsFileParse file = parseSettingsFile(text.value_or(""));
   for (const SettingsFileProblem& problem : file.problems) {
     warnings << "VORKADEL: " << *path << ':' << problem.line << ": " << problem.problem << " for '"
-             << problem.setting << "'; the line is left out\n";
+             << shown(problem.setting) << "'; the line is left out\n";
   }
   return parseSettings(words, file.settings);
 }

@@ -150,5 +150,14 @@ TEST_F(SettingsForStart, WarnsWithFileLineAndSettingAndLetsTheCommandLineWin) {
             "VORKADEL: " + path + ":2: bad value 'loud' for 'volume'; the line is left out\n");
 }
 
+TEST_F(SettingsForStart, ShowsAWrongLineShortAndPrintable) {
+  writeSettings(std::string(3, '\0') + "\x1b[2J" + std::string(50, 'z') + "\n");
+  std::ostringstream warnings;
+  settingsForStart({}, warnings);
+  const std::string path = (folder_ / "vorkadel" / "vorkadel.conf").string();
+  EXPECT_EQ(warnings.str(), "VORKADEL: " + path + ":1: expected 'key = value' for '????[2J" +
+                                std::string(33, 'z') + "...'; the line is left out\n");
+}
+
 }  // namespace
 }  // namespace vorkadel
