@@ -66,6 +66,14 @@ void RealMachine::runCountingLoop(std::int32_t limit) {
   countUpTo(limit);
 }
 
+// The aim dot's step is the game's only counted wait, so its end is the step's trace line.
+void RealMachine::waitCountedPasses(std::int32_t passes, double pass_ns) {
+  idleCalls_ = 0;
+  wakeWindowIfChanged();
+  hostWaitCountedPasses(passes, pass_ns);
+  if (trace_) trace_->aimStep(monotonicNs());
+}
+
 void RealMachine::wakeOnChange(std::uint64_t shownCount, std::uint32_t eventType) {
   wakeShownCount_ = shownCount;
   wakeEventType_ = eventType;

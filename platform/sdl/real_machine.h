@@ -24,6 +24,7 @@ class RealMachine : public Machine {
   void keyTaken(PcKey key) override;
   void waitUntil(std::int64_t monotonic_ns) override;
   void runCountingLoop(std::int32_t limit) override;
+  void waitCountedPasses(std::int32_t passes, double pass_ns) override;
 
   // From any thread: the program ends with status 0 at its next key poll or clock read.
   void requestEnd() { endRequested_ = true; }
