@@ -62,21 +62,37 @@ const std::vector<int>& PictureScaler::litShares(const GrayPicture& picture, int
 void PictureScaler::scale(const GrayPicture& picture, RowSpan rows, std::uint32_t* area,
                           int pitch_px) {
   sharesRow_ = {-1, -1};
-  const int width = static_cast<int>(columns_.size());
-  for (int y = std::max(rows.begin, 0); y < std::min(rows.end, static_cast<int>(rows_.size()));
-       ++y) {
+  const int last = std::min(rows.end, static_cast<int>(rows_.size()));
+  for (int y = std::max(rows.begin, 0); y < last; ++y) {
     const Tap& tap = rows_[static_cast<std::size_t>(y)];
-    // Each picture row keeps its slot (by parity) while the shown rows walk down past it.
-    const std::vector<int>& upper = litShares(picture, tap.first, tap.first % 2);
-    const std::vector<int>& lower = litShares(picture, tap.second, tap.second % 2);
     std::uint32_t* out = area + std::int64_t{y} * pitch_px;
-    for (int x = 0; x < width; ++x) {
-      const std::size_t i = static_cast<std::size_t>(x);
-      const int share =
-          ((FULL_SHARE - tap.weight) * upper[i] + tap.weight * lower[i] + FULL_SHARE / 2) /
-          FULL_SHARE;
-      out[x] = palette_[static_cast<std::size_t>(share)];
+    // Most shown rows repeat the one above: the same picture row, unblended.
+    const bool repeat = y > rows.begin && tap.weight == 0 &&
+                        rows_[static_cast<std::size_t>(y - 1)].weight == 0 &&
+                        rows_[static_cast<std::size_t>(y - 1)].first == tap.first;
+    if (repeat) {
+      std::copy_n(out - pitch_px, columns_.size(), out);
+    } else {
+      blendRow(picture, tap, out);
     }
+  }
+}
+
+void PictureScaler::blendRow(const GrayPicture& picture, const Tap& tap, std::uint32_t* out) {
+  // Each picture row keeps its slot (by parity) while the shown rows walk down past it.
+  const std::vector<int>& upper = litShares(picture, tap.first, tap.first % 2);
+  if (tap.weight == 0) {
+    for (std::size_t x = 0; x < columns_.size(); ++x) {
+      out[x] = palette_[static_cast<std::size_t>(upper[x])];
+    }
+    return;
+  }
+  const std::vector<int>& lower = litShares(picture, tap.second, tap.second % 2);
+  for (std::size_t x = 0; x < columns_.size(); ++x) {
+    const int share =
+        ((FULL_SHARE - tap.weight) * upper[x] + tap.weight * lower[x] + FULL_SHARE / 2) /
+        FULL_SHARE;
+    out[x] = palette_[static_cast<std::size_t>(share)];
   }
 }
 

@@ -44,6 +44,7 @@ class PictureScaler {
   };
   static std::vector<Tap> taps(int pictureLength, int shownLength);
   const std::vector<int>& litShares(const GrayPicture& picture, int row, int slot);
+  void blendRow(const GrayPicture& picture, const Tap& tap, std::uint32_t* out);
 
   Size picture_;
   std::vector<Tap> columns_;

@@ -20,6 +20,16 @@ BlendPalette blendPalette(const SDL_PixelFormat* format, Rgb lit) {
   return palette;
 }
 
+// Black around the picture; the picture covers the rest.
+void fillBorders(SDL_Surface* surface, Placement shown) {
+  const int right = shown.x + shown.size.width, bottom = shown.y + shown.size.height;
+  const SDL_Rect borders[] = {{0, 0, shown.x, surface->h},
+                              {right, 0, surface->w - right, surface->h},
+                              {shown.x, 0, shown.size.width, shown.y},
+                              {shown.x, bottom, shown.size.width, surface->h - bottom}};
+  SDL_FillRects(surface, borders, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
 }  // namespace
 
 std::unique_ptr<SurfacePresenter> SurfacePresenter::open(SDL_Window* window) {
@@ -37,7 +47,7 @@ void SurfacePresenter::show(const GrayPicture& picture, Rgb lit, bool whole) {
   const RowSpan rows = whole ? RowSpan{0, shown_.size.height} : changedRows(picture);
   lastPicture_ = picture;
   if (rows.empty()) return;
-  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (whole) fillBorders(surface, shown_);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   std::uint8_t* area = static_cast<std::uint8_t*>(surface->pixels) + shown_.y * surface->pitch +
                        shown_.x * BYTES_PER_PIXEL;
