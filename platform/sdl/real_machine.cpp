@@ -38,14 +38,18 @@ std::int64_t RealMachine::timeOfDayNs() {
 }
 
 // Only a poll that finds nothing right after another call that found nothing naps: the aim
-// loop's one poll per step follows counting work and never waits, and no value the game sees
-// depends on the nap.
+// loop's one poll per step follows its wait and never naps, and no value the game sees
+// depends on the nap. A clock read with a new value goes on idling: a wait on the clock sees
+// one every tick, and it should not keep the short naps for ever.
 void RealMachine::charge(ServiceCall call) {
   if (endRequested_) throw ProgramEnd{0};
   wakeWindowIfChanged();
-  const bool empty = call == ServiceCall::NoKey || call == ServiceCall::ClockUnchanged;
-  idleCalls_ = empty ? std::min(idleCalls_ + 1, CALLS_BEFORE_LONG_NAPS + 1) : 0;
-  if (idleCalls_ > 1) {
+  if (call == ServiceCall::KeyTaken) {
+    idleCalls_ = 0;
+  } else if (call != ServiceCall::ClockRead) {
+    idleCalls_ = std::min(idleCalls_ + 1, CALLS_BEFORE_LONG_NAPS + 1);
+  }
+  if (call != ServiceCall::ClockRead && idleCalls_ > 1) {
     std::this_thread::sleep_for(idleCalls_ > CALLS_BEFORE_LONG_NAPS ? LONG_NAP : SHORT_NAP);
   }
 }
