@@ -55,9 +55,14 @@ std::int32_t delayCountFor(Extended measured_s) {
   return toInt32(count);
 }
 
+// delayCount passes at the measured pace last what the formula intends: an error in the
+// measured time cancels out of that product.
 void calibrateSpeed(Game& game) {
+  CountingLoop& loop = game.pc.countingLoop;
   const std::int32_t increments = calibrationLoopLength(game.vars.speedFactor);
-  game.vars.delayCount = delayCountFor(measureCountingSeconds(game.pc.countingLoop, increments));
+  const Extended measured_s = measureCountingSeconds(loop, increments);
+  game.vars.delayCount = delayCountFor(measured_s);
+  loop.setPassNs(static_cast<double>(measured_s / SECONDS_PER_NS / increments));
 }
 
 }  // namespace vorkadel

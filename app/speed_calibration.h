@@ -24,7 +24,8 @@ Extended measureCountingSeconds(CountingLoop& loop, std::int32_t increments);
 // 0 (or a result beyond 32 bits) saturates instead of dividing by zero.
 std::int32_t delayCountFor(Extended measured_s);
 
-// Sets delayCount for the mode chosen (speedFactor set).
+// Sets delayCount for the mode chosen (speedFactor set), and the counting loop's time of one
+// pass that the aim dot's wait goes by.
 void calibrateSpeed(Game& game);
 
 }  // namespace vorkadel

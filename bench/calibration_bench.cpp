@@ -1,4 +1,4 @@
-// The speed calibration on the real counting loop, and the aim dot's busy wait that follows
+// The speed calibration on the real counting loop, and the aim dot's counted wait that follows
 // from it: the wait per step measured beside the one the formula intends, (0.016 - e/4.5)/1.1 s
 // scaled by 10 000 / N. The Hercules mode times N = 11 500 passes for its e, so its steps are
 // meant to be 1.15 times shorter than the CGA mode's.
@@ -14,18 +14,19 @@ namespace {
 
 constexpr double MS_PER_S = 1e3;
 
-void compareBusyWaits(benchmark::State& state, Single speedFactor) {
+void compareWaits(benchmark::State& state, Single speedFactor) {
   RealTimeMachine machine;
   CountingLoop loop(machine);
   const std::int32_t increments = calibrationLoopLength(speedFactor);
   const Extended measured_s = measureCountingSeconds(loop, increments);
   const std::int32_t delayCount = delayCountFor(measured_s);
   const Single e = toSingle(measured_s / 10);
+  loop.setPassNs(static_cast<double>(measured_s) * 1e9 / increments);
 
   std::int64_t waited_ns = 0;
   for (auto _ : state) {
     const std::int64_t start_ns = hostMonotonicNs();
-    loop.run(delayCount);
+    loop.wait(delayCount);
     waited_ns += hostMonotonicNs() - start_ns;
   }
   const double measured_ms = double(waited_ns) / 1e6 / double(state.iterations());
@@ -39,11 +40,11 @@ void compareBusyWaits(benchmark::State& state, Single speedFactor) {
   state.counters["ratio"] = measured_ms / intended_ms;
 }
 
-void BM_AimStepBusyWaitCga(benchmark::State& state) {
-  compareBusyWaits(state, CGA_SPEED_FACTOR);
+void BM_AimStepWaitCga(benchmark::State& state) {
+  compareWaits(state, CGA_SPEED_FACTOR);
 }
-void BM_AimStepBusyWaitHercules(benchmark::State& state) {
-  compareBusyWaits(state, HERCULES_SPEED_FACTOR);
+void BM_AimStepWaitHercules(benchmark::State& state) {
+  compareWaits(state, HERCULES_SPEED_FACTOR);
 }
 
 void BM_Calibration(benchmark::State& state) {
@@ -55,8 +56,8 @@ void BM_Calibration(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_AimStepBusyWaitCga)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AimStepBusyWaitHercules)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AimStepWaitCga)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AimStepWaitHercules)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Calibration)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

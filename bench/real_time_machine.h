@@ -20,6 +20,9 @@ class RealTimeMachine : public Machine {
     }
   }
   void runCountingLoop(std::int32_t limit) override { countUpTo(limit); }
+  void waitCountedPasses(std::int32_t passes, double pass_ns) override {
+    hostWaitCountedPasses(passes, pass_ns);
+  }
 };
 
 }  // namespace vorkadel

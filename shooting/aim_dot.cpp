@@ -30,7 +30,7 @@ bool drainedWithoutEsc(Game& game) {
 
 void stepAimDot(Game& game) {
   GameVariables& vars = game.vars;
-  game.pc.countingLoop.run(vars.delayCount);
+  game.pc.countingLoop.wait(vars.delayCount);
   vars.prevDotX = vars.dotX;
   vars.prevDotY = vars.dotY;
   const AxisMotion y = movedAlongAxis({vars.dotY, vars.dotVY});

@@ -1,5 +1,6 @@
 #pragma once
-// The busy loop of the speed calibration and the aim dot, and the stopwatch that times it.
+// The counting loop of the speed calibration, the stopwatch that times it, and the aim dot's
+// wait of a counted number of passes at the pace the calibration measured.
 
 #include <cstdint>
 
@@ -20,8 +21,15 @@ class CountingLoop {
   // The precise monotonic stopwatch, in nanoseconds.
   std::int64_t stopwatchNs() { return machine_.monotonicNs(); }
 
+  // The calibration's measured time of one pass; 0 (no wait) until it is set.
+  void setPassNs(double pass_ns) { passNs_ = pass_ns; }
+  double passNs() const { return passNs_; }
+  // As long as `limit` passes of the loop at that pace; nothing when limit <= 0.
+  void wait(std::int32_t limit) { machine_.waitCountedPasses(limit, passNs_); }
+
  private:
   Machine& machine_;
+  double passNs_ = 0;
 };
 
 }  // namespace vorkadel

@@ -2,8 +2,28 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
+
+#include "platform/core/counted_wait.h"
 
 namespace vorkadel {
+
+namespace {
+
+// A sleep on a busy desktop wakes a tenth to a quarter of a millisecond late, now and then
+// more: the last half millisecond is spun for a step that keeps its length.
+constexpr std::int64_t SPIN_NS = 500'000;
+
+class HostWaitClock : public WaitClock {
+ public:
+  std::int64_t nowNs() override { return hostMonotonicNs(); }
+  void sleepUntilNs(std::int64_t moment_ns) override {
+    std::this_thread::sleep_until(
+        std::chrono::steady_clock::time_point(std::chrono::nanoseconds(moment_ns)));
+  }
+};
+
+}  // namespace
 
 std::int64_t hostMonotonicNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -19,6 +39,11 @@ std::int64_t hostTimeOfDayNs() {
   const std::int64_t seconds =
       (std::int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + local.tm_sec;
   return seconds * 1'000'000'000 + now.tv_nsec;
+}
+
+void hostWaitCountedPasses(std::int32_t passes, double pass_ns) {
+  HostWaitClock clock;
+  waitSpinningLast(clock, countedWaitEndNs(clock.nowNs(), passes, pass_ns), SPIN_NS);
 }
 
 }  // namespace vorkadel

@@ -10,4 +10,7 @@ std::int64_t hostMonotonicNs();
 // Nanoseconds since local midnight by the host's wall clock and time zone.
 std::int64_t hostTimeOfDayNs();
 
+// The counted wait on the host's monotonic clock: sleeps for most of it, spins the last moment.
+void hostWaitCountedPasses(std::int32_t passes, double pass_ns);
+
 }  // namespace vorkadel

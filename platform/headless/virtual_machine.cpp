@@ -37,6 +37,10 @@ void VirtualMachine::runCountingLoop(std::int32_t limit) {
   if (limit > 0) advance(std::int64_t{limit} * settings_.costs.countingStep_ns);
 }
 
+void VirtualMachine::waitCountedPasses(std::int32_t passes, double /*pass_ns*/) {
+  runCountingLoop(passes);
+}
+
 void VirtualMachine::scheduleKey(std::int64_t at_ns, PcKey key) {
   // A key due already is typed at once, behind the keys due before it.
   if (at_ns <= now_ns_) {

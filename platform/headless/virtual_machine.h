@@ -43,6 +43,8 @@ class VirtualMachine : public Machine {
   void charge(ServiceCall call) override;
   void waitUntil(std::int64_t monotonic_ns) override;
   void runCountingLoop(std::int32_t limit) override;
+  // Costs what counting the passes costs, whatever the calibrated pace.
+  void waitCountedPasses(std::int32_t passes, double pass_ns) override;
 
   // Re-examined at a fresh start of the program (after the driver has run).
   void setHerculesDriverResident(bool resident) { settings_.herculesDriverResident = resident; }

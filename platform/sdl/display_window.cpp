@@ -1,8 +1,10 @@
 #include "platform/sdl/display_window.h"
 
-#include <vector>
+#include <string_view>
 
+#include "platform/sdl/gpu_presenter.h"
 #include "platform/sdl/monitor_colours.h"
+#include "platform/sdl/surface_presenter.h"
 #include "platform/video/screen_picture.h"
 
 namespace vorkadel {
@@ -27,9 +29,41 @@ Size openingSize(const MachineSettings& settings) {
   return {base.width * zoom, base.height * zoom};
 }
 
-std::uint32_t argb(Rgb colour) {
-  return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
-         colour.blue;
+// OpenGL rasterised by the processor (Mesa's llvmpipe and softpipe, its older swrast).
+bool isSoftwareRasterizer(std::string_view glRenderer) {
+  for (const std::string_view name : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+    if (glRenderer.find(name) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// SDL's software renderer, or OpenGL without a GPU: tens of milliseconds a frame at full-HD.
+bool drawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (!std::string_view(info.name).starts_with("opengl")) return false;
+  // The renderer's context is current on this thread.
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  return name != nullptr && isSoftwareRasterizer(reinterpret_cast<const char*>(name));
+}
+
+// A GPU renderer where one draws; else the window's own pixels, drawn on the processor; SDL's
+// software renderer as the last resort.
+std::unique_ptr<PicturePresenter> presenterFor(SDL_Window* window) {
+  constexpr Uint32 FLAGS = SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, FLAGS);
+  if (renderer != nullptr && !drawsOnTheProcessor(renderer)) {
+    return std::make_unique<GpuPresenter>(renderer);
+  }
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (auto surface = SurfacePresenter::open(window)) return surface;
+  renderer = SDL_CreateRenderer(window, -1, FLAGS);
+  if (renderer == nullptr) return nullptr;
+  return std::make_unique<GpuPresenter>(renderer);
 }
 
 }  // namespace
@@ -42,59 +76,15 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(const MachineSettings& settin
                        (settings.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
   display->window_.reset(SDL_CreateWindow("VORKADEL", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
-  if (display->window_) {
-    display->renderer_.reset(SDL_CreateRenderer(
-        display->window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-  }
-  if (!display->renderer_) return nullptr;
-  SDL_RenderClear(display->renderer_.get());
-  SDL_RenderPresent(display->renderer_.get());
+  if (display->window_) display->presenter_ = presenterFor(display->window_.get());
+  if (!display->presenter_) return nullptr;
   return display;
 }
 
-void DisplayWindow::show(const ScreenImage& image) {
-  upload(image);
-  SDL_Renderer* renderer = renderer_.get();
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  const Placement shown = letterbox({width, height});
-  scaleCrisp(shown);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  const SDL_Rect target{shown.x, shown.y, shown.size.width, shown.size.height};
-  SDL_RenderCopy(renderer, crisp_.get(), nullptr, &target);
-  SDL_RenderPresent(renderer);
-}
-
 // The text mode comes as 640 x 200 cells, the graphics modes at their own size.
-void DisplayWindow::upload(const ScreenImage& image) {
-  const GrayPicture picture = renderScreen(image);
-  const Size size{picture.width, picture.height};
-  if (!picture_ || !(size == pictureSize_)) {
-    picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
-    SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
-    pictureSize_ = size;
-  }
-  const std::uint32_t lit = argb(litColour(settings_.adapter, settings_.monitor, image.mode == 0));
-  const std::uint32_t dark = argb({});
-  std::vector<std::uint32_t> texels(picture.pixels.size());
-  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = picture.pixels[i] ? lit : dark;
-  SDL_UpdateTexture(picture_.get(), nullptr, texels.data(),
-                    size.width * static_cast<int>(sizeof(std::uint32_t)));
-}
-
-void DisplayWindow::scaleCrisp(Placement shown) {
-  const Size size = crispSize(pictureSize_, shown.size);
-  if (!crisp_ || !(size == crispSize_)) {
-    crisp_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_TARGET, size.width, size.height));
-    SDL_SetTextureScaleMode(crisp_.get(), SDL_ScaleModeLinear);
-    crispSize_ = size;
-  }
-  SDL_SetRenderTarget(renderer_.get(), crisp_.get());
-  SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
+void DisplayWindow::show(const ScreenImage& image, bool whole) {
+  const Rgb lit = litColour(settings_.adapter, settings_.monitor, image.mode == 0);
+  presenter_->show(renderScreen(image), lit, whole);
 }
 
 void DisplayWindow::toggleFullscreen() {

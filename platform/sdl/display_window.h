@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "platform/core/video_memory.h"
+#include "platform/sdl/picture_presenter.h"
 #include "platform/sdl/settings.h"
-#include "platform/sdl/window_layout.h"
 
 namespace vorkadel {
 
@@ -21,7 +21,8 @@ class DisplayWindow {
   DisplayWindow() = default;
 
   // Draws the picture and presents it (at the display's refresh where the renderer syncs).
-  void show(const ScreenImage& image);
+  // `whole` redraws all of the window, after it was resized or uncovered.
+  void show(const ScreenImage& image, bool whole);
   void toggleFullscreen();
   // One refresh of the display the window is on.
   std::int64_t refreshPeriodNs() const;
@@ -29,21 +30,11 @@ class DisplayWindow {
  private:
   struct Destroyer {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   };
-  using TexturePtr = std::unique_ptr<SDL_Texture, Destroyer>;
-
-  void upload(const ScreenImage& image);
-  void scaleCrisp(Placement shown);
 
   MachineSettings settings_;
   std::unique_ptr<SDL_Window, Destroyer> window_;
-  std::unique_ptr<SDL_Renderer, Destroyer> renderer_;
-  TexturePtr picture_;  // the native picture, one texel a pixel
-  Size pictureSize_;
-  TexturePtr crisp_;  // the picture scaled up by whole numbers
-  Size crispSize_;
+  std::unique_ptr<PicturePresenter> presenter_;
 };
 
 }  // namespace vorkadel

@@ -16,10 +16,18 @@ namespace {
 
 // A second empty poll in a row sleeps a short nap: short against a clock tick of 55 ms and a
 // refresh of 16 ms. A game that has idled for a while (a menu waiting for its choice) naps
-// longer, which halves the cost of the wakeups and still answers a key within 2 ms.
+// longer, and longer still once the title's star field is surely complete. A typed key ends a
+// nap at once, so only a wait on the clock notices the length: it ends at most 5 ms late.
 constexpr std::chrono::microseconds SHORT_NAP{1000};
 constexpr std::chrono::microseconds LONG_NAP{2000};
+constexpr std::chrono::microseconds LONGEST_NAP{5000};
 constexpr int CALLS_BEFORE_LONG_NAPS = 200;
+constexpr int CALLS_BEFORE_LONGEST_NAPS = 1000;
+
+std::chrono::microseconds napAfter(int idleCalls) {
+  if (idleCalls > CALLS_BEFORE_LONGEST_NAPS) return LONGEST_NAP;
+  return idleCalls > CALLS_BEFORE_LONG_NAPS ? LONG_NAP : SHORT_NAP;
+}
 
 }  // namespace
 
@@ -38,16 +46,37 @@ std::int64_t RealMachine::timeOfDayNs() {
 }
 
 // Only a poll that finds nothing right after another call that found nothing naps: the aim
-// loop's one poll per step follows counting work and never waits, and no value the game sees
-// depends on the nap.
+// loop's one poll per step follows its wait and never naps, and no value the game sees
+// depends on the nap. A clock read with a new value goes on idling: a wait on the clock sees
+// one every tick, and it should not keep the short naps for ever.
 void RealMachine::charge(ServiceCall call) {
   if (endRequested_) throw ProgramEnd{0};
   wakeWindowIfChanged();
-  const bool empty = call == ServiceCall::NoKey || call == ServiceCall::ClockUnchanged;
-  idleCalls_ = empty ? std::min(idleCalls_ + 1, CALLS_BEFORE_LONG_NAPS + 1) : 0;
-  if (idleCalls_ > 1) {
-    std::this_thread::sleep_for(idleCalls_ > CALLS_BEFORE_LONG_NAPS ? LONG_NAP : SHORT_NAP);
+  if (call == ServiceCall::KeyTaken) {
+    idleCalls_ = 0;
+  } else if (call != ServiceCall::ClockRead) {
+    idleCalls_ = std::min(idleCalls_ + 1, CALLS_BEFORE_LONGEST_NAPS + 1);
   }
+  if (call != ServiceCall::ClockRead && idleCalls_ > 1) nap(napAfter(idleCalls_));
+}
+
+void RealMachine::nap(std::chrono::microseconds length) {
+  std::unique_lock lock(napMutex_);
+  napEnd_.wait_for(lock, length, [this] { return napCut_; });
+  napCut_ = false;
+}
+
+void RealMachine::cutNap() {
+  {
+    std::lock_guard lock(napMutex_);
+    napCut_ = true;
+  }
+  napEnd_.notify_one();
+}
+
+void RealMachine::requestEnd() {
+  endRequested_ = true;
+  cutNap();
 }
 
 void RealMachine::keyTaken(PcKey key) {
@@ -64,6 +93,14 @@ void RealMachine::runCountingLoop(std::int32_t limit) {
   idleCalls_ = 0;
   wakeWindowIfChanged();
   countUpTo(limit);
+}
+
+// The aim dot's step is the game's only counted wait, so its end is the step's trace line.
+void RealMachine::waitCountedPasses(std::int32_t passes, double pass_ns) {
+  idleCalls_ = 0;
+  wakeWindowIfChanged();
+  hostWaitCountedPasses(passes, pass_ns);
+  if (trace_) trace_->aimStep(monotonicNs());
 }
 
 void RealMachine::wakeOnChange(std::uint64_t shownCount, std::uint32_t eventType) {
@@ -84,7 +121,9 @@ void RealMachine::wakeWindowIfChanged() {
 
 bool RealMachine::typeKey(PcKey key) {
   if (trace_) trace_->keyIn(monotonicNs(), key);
-  return typeAhead().push(key);
+  const bool typed = typeAhead().push(key);
+  cutNap();
+  return typed;
 }
 
 }  // namespace vorkadel

@@ -4,7 +4,10 @@
 // may ask the program to end.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "platform/core/machine.h"
 #include "platform/sdl/trace.h"
@@ -24,9 +27,10 @@ class RealMachine : public Machine {
   void keyTaken(PcKey key) override;
   void waitUntil(std::int64_t monotonic_ns) override;
   void runCountingLoop(std::int32_t limit) override;
+  void waitCountedPasses(std::int32_t passes, double pass_ns) override;
 
   // From any thread: the program ends with status 0 at its next key poll or clock read.
-  void requestEnd() { endRequested_ = true; }
+  void requestEnd();
   // A key from the window; false when the type-ahead buffer was full.
   bool typeKey(PcKey key);
   // From the window's thread: push an SDL event of this type when the picture next changes
@@ -46,6 +50,12 @@ class RealMachine : public Machine {
   std::atomic<std::uint32_t> wakeEventType_ = 0;
   // Calls in a row that found nothing to do: the game is idling in a wait loop.
   int idleCalls_ = 0;
+  // The game thread's nap in an empty poll, which a typed key or the program's end cuts short.
+  void nap(std::chrono::microseconds length);
+  void cutNap();
+  std::mutex napMutex_;
+  std::condition_variable napEnd_;
+  bool napCut_ = false;
 };
 
 }  // namespace vorkadel

@@ -43,6 +43,10 @@ void Trace::frame(std::int64_t now_ns, std::uint64_t fb) {
   line(now_ns, "\"ev\":\"frame\",\"fb\":" + std::to_string(fb));
 }
 
+void Trace::aimStep(std::int64_t now_ns) {
+  line(now_ns, "\"ev\":\"aim_step\"");
+}
+
 void Trace::tone(std::int64_t at_ns, bool on, const ScheduledTone& tone) {
   line(at_ns, std::string("\"ev\":\"") + (on ? "tone_on" : "tone_off") + "\",\"hz\":" +
                   std::to_string(tone.freq_hz) + ",\"periods\":" + std::to_string(tone.periods));

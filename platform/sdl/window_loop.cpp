@@ -94,7 +94,7 @@ class WindowLoop {
       case SDL_QUIT:
         return parts_.machine.requestEnd();
       case SDL_WINDOWEVENT:
-        redraw_ = true;
+        redraw_ = redrawWhole_ = true;
         return;
       default:
         break;
@@ -102,7 +102,7 @@ class WindowLoop {
     switch (handleKeyEvent(event, parts_.machine)) {
       case MachineKey::ToggleFullscreen:
         parts_.display.toggleFullscreen();
-        redraw_ = true;
+        redraw_ = redrawWhole_ = true;
         return;
       case MachineKey::Screenshot:
         return takeScreenshot();
@@ -113,7 +113,8 @@ class WindowLoop {
 
   void show() {
     const ScreenImage image = parts_.machine.video().snapshot();
-    parts_.display.show(image);
+    parts_.display.show(image, redrawWhole_);
+    redrawWhole_ = false;
     shownCount_ = image.changeCount;
     redraw_ = false;
     if (parts_.trace) parts_.trace->frame(parts_.machine.monotonicNs(), shownCount_);
@@ -134,6 +135,7 @@ class WindowLoop {
   std::int64_t budget_ns_ = FIRST_BUDGET_NS;
   std::uint64_t shownCount_ = std::numeric_limits<std::uint64_t>::max();
   bool redraw_ = true;
+  bool redrawWhole_ = true;  // the window was resized or uncovered
   ToneWatcher toneWatcher_;
 };
 

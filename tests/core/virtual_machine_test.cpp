@@ -38,6 +38,16 @@ TEST(VirtualMachine, CountingCostsOneMicrosecondAPassAndNothingBelowOne) {
   EXPECT_EQ(vm.monotonicNs(), 1'500'000);
 }
 
+// The modelled cost holds whatever pace the calibration measured.
+TEST(VirtualMachine, ACountedWaitCostsWhatCountingCosts) {
+  VirtualMachine vm;
+  vm.waitCountedPasses(-5, 1000);
+  vm.waitCountedPasses(0, 1000);
+  EXPECT_EQ(vm.monotonicNs(), 0);
+  vm.waitCountedPasses(1500, 7.5);
+  EXPECT_EQ(vm.monotonicNs(), 1'500'000);
+}
+
 TEST(VirtualMachine, TimeOfDayStartsAtTheChosenTimeAndWrapsAtMidnight) {
   VirtualMachineSettings settings;
   settings.startTimeOfDay_ns = 86'399 * NS_PER_SECOND;

@@ -37,6 +37,9 @@ TEST(RealMachine, ClocksGoForwardAndWaitsReachTheirMoment) {
   const std::int64_t start = machine.monotonicNs();
   machine.waitUntil(start + 2'000'000);
   EXPECT_GE(machine.monotonicNs(), start + 2'000'000);
+  // 1000 passes of 3 us: 3 ms, not the 1000 passes the loop would count in a few microseconds.
+  machine.waitCountedPasses(1000, 3000);
+  EXPECT_GE(machine.monotonicNs(), start + 5'000'000);
   const std::int64_t day = machine.timeOfDayNs();
   EXPECT_GE(day, 0);
   EXPECT_LT(day, 86'400LL * 1'000'000'000);

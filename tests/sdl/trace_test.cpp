@@ -33,12 +33,14 @@ TEST_F(TraceTest, WritesOneObjectPerEvent) {
     trace->keyTaken(2'000'999, PcKey::special(71), 42);
     trace->frame(3'000'000, 43);
     trace->tone(4'000'000, true, {4'000'000, 5'000'000, 500, 66});
+    trace->aimStep(5'000'000);
   }
   const std::vector<std::string> expected = {
       R"({"t_us":1500,"ev":"key_in","key":"SPACE"})",
       R"({"t_us":2000,"ev":"key_taken","key":"HOME","fb":42})",
       R"({"t_us":3000,"ev":"frame","fb":43})",
       R"({"t_us":4000,"ev":"tone_on","hz":500,"periods":66})",
+      R"({"t_us":5000,"ev":"aim_step"})",
   };
   EXPECT_EQ(lines(path_), expected);
 }

@@ -178,7 +178,7 @@ TEST(RunAimLoop, LeavesOnlyTheDotAtItsLastPlaceOverAnyBackground) {
   EXPECT_EQ(fixture.screen().pixels, background.pixels);
 }
 
-TEST(RunAimLoop, BusyWaitsDelayCountPassesPerStep) {
+TEST(RunAimLoop, WaitsDelayCountPassesPerStep) {
   // On the virtual machine a pass costs 1 us, so a step's virtual length shows the count.
   struct Row {
     std::int32_t delayCount;

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The aim dot's steps in the trace: once the first shot's dot runs, aim_step lines come about a
+# step apart. Loose bounds only: the step's length is measured in bench/desktop/aim_pace.sh.
+# Arguments: the game binary, the driver binary.
+set -uo pipefail
+VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2")
+source "$(dirname "$0")/e2e_lib.sh"
+
+start_game_on_title
+send_keys 1
+wait_for_trace '"ev":"aim_step"' 10
+sleep 1.5
+kill -TERM "$game_pid"
+wait_for_game
+python3 - "$work/trace.jsonl" <<'PY' || fail "aim steps not about a step apart"
+import json, statistics, sys
+steps = [json.loads(l)["t_us"] for l in open(sys.argv[1]) if '"ev":"aim_step"' in l]
+gaps_ms = [(b - a) / 1000 for a, b in zip(steps, steps[1:])]
+median = statistics.median(gaps_ms)
+print(f"{len(steps)} aim steps, median {median:.2f} ms apart")
+sys.exit(0 if len(steps) >= 10 and 2 <= median <= 100 else 1)
+PY
+echo "PASS: aim steps in the trace"
