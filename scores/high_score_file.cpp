@@ -71,10 +71,10 @@ void saveHighScores(Game& game) {
   Files& files = game.pc.files;
   vars.diskError = 0;
 
-  // The records reach the file together on close, so a crash or a full disk in the middle
-  // leaves the old table or the new one, never a mix.
+  // The records reach the file itself together on close, in one write: a kill, a full disk or
+  // another game saving at the same moment leaves the old table or the new one, never a mix.
   files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH,
-                   WriteMode::ReplaceOnClose);
+                   WriteMode::WholeOnClose);
   for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {
     encodeHighScoreRecord(vars.highScoreTable[i], files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
     files.writeRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));

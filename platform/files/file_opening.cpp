@@ -4,9 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "platform/core/errors.h"
@@ -32,10 +29,18 @@ bool accessRefused(int result) {
   return result == -EACCES || result == -EPERM;
 }
 
+// Created only when missing: a kernel that protects shared sticky folders refuses an O_CREAT
+// open of another user's file there, even one the player may write.
+int openReadWrite(SystemCalls& calls, const std::string& path) {
+  const int existing = calls.open(path.c_str(), O_RDWR | COMMON_FLAGS, 0);
+  if (existing != -ENOENT) return existing;
+  return calls.open(path.c_str(), O_RDWR | O_CREAT | COMMON_FLAGS, NEW_FILE_PERMISSIONS);
+}
+
 // DOS's fallback when read-write access is refused; a write-protected disk opens read-only
 // and only the first write finds out. A failed fallback reports the first refusal.
 Opened openWithFallback(SystemCalls& calls, const std::string& path) {
-  const int first = calls.open(path.c_str(), O_RDWR | O_CREAT | COMMON_FLAGS, NEW_FILE_PERMISSIONS);
+  const int first = openReadWrite(calls, path);
   if (first >= 0) return {first, O_RDWR, 0, 0};
   if (accessRefused(first)) {
     const int writeOnly = calls.open(path.c_str(), O_WRONLY | COMMON_FLAGS, 0);
@@ -60,14 +65,6 @@ std::int16_t checkOpened(SystemCalls& calls, int fd, struct stat& status) {
 std::int16_t closeAfterFailure(SystemCalls& calls, int fd, std::int16_t failure) {
   calls.close(fd);
   return failure;
-}
-
-// The regular file behind the path, links resolved, so that the link itself stays a link.
-std::optional<std::string> resolvedPath(const std::string& path) {
-  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                             &std::free);
-  if (!resolved) return std::nullopt;
-  return std::string(resolved.get());
 }
 
 }  // namespace
@@ -104,15 +101,9 @@ std::int16_t openRecordFile(SystemCalls& calls, std::string_view name, std::int1
   if (result.writeRefusal == 0 && (status.st_mode & ANY_WRITE_PERMISSION) == 0) {
     result.writeRefusal = error::PATH_FILE_ACCESS_ERROR;
   }
+  result.regularFile = S_ISREG(status.st_mode);
   result.recordBuffer.assign(static_cast<std::size_t>(recordLength), 0);
-  // A copy needs the old content, so a write-only file is written in place.
-  if (mode == WriteMode::ReplaceOnClose && S_ISREG(status.st_mode) && result.readable &&
-      result.writeRefusal == 0) {
-    std::optional<std::string> target = resolvedPath(path);
-    if (!target) return closeAfterFailure(calls, opened.fd, errorForPathErrno(errno, path));
-    result.replacement = PendingReplacement{
-        std::move(*target), status.st_mode & 07777, status.st_uid, status.st_gid, {}};
-  }
+  if (mode == WriteMode::WholeOnClose && result.writeRefusal == 0) result.gathered.emplace();
   file = std::move(result);
   return 0;
 }

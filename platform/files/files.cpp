@@ -19,8 +19,8 @@ Files::Files(Errors& errors) : Files(errors, posixSystemCalls()) {}
 Files::Files(Errors& errors, SystemCalls& systemCalls)
     : errors_(errors), systemCalls_(systemCalls) {}
 
-// The program is being torn down without closing: a pending replacement is dropped, so the
-// old file stays whole.
+// The program is being torn down without closing: gathered writes are dropped, so the file
+// keeps its old content whole.
 Files::~Files() {
   for (auto& entry : openFiles_) discardOpenFile(systemCalls_, *entry.second);
 }

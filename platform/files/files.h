@@ -13,8 +13,8 @@ namespace vorkadel {
 
 // How a random-access file's writes reach the disk.
 enum class WriteMode {
-  InPlace,         // each writeRecord writes the file itself
-  ReplaceOnClose,  // writes go to a copy beside the file, put in place atomically on close
+  InPlace,       // each writeRecord writes the file at once
+  WholeOnClose,  // the writes are kept and reach the file together on close (gathered_writes.h)
 };
 
 struct OpenFile;

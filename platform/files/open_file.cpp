@@ -10,9 +10,9 @@ namespace vorkadel {
 
 std::int16_t readFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t offset) {
   if (!file.readable) return error::PATH_FILE_ACCESS_ERROR;
-  if (file.replacement) {
-    const auto written = file.replacement->writtenRecords.find(offset);
-    if (written != file.replacement->writtenRecords.end()) {
+  if (file.gathered) {
+    const auto written = file.gathered->find(offset);
+    if (written != file.gathered->end()) {
       std::copy(written->second.begin(), written->second.end(), file.recordBuffer.begin());
       return 0;
     }
@@ -27,28 +27,31 @@ std::int16_t readFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t off
 
 std::int16_t writeFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t offset) {
   if (file.writeRefusal != 0) return file.writeRefusal;
-  if (file.replacement) {
-    file.replacement->writtenRecords[offset] = file.recordBuffer;
+  if (file.gathered) {
+    (*file.gathered)[offset] = file.recordBuffer;
     return 0;
   }
-  file.writtenInPlace = true;
+  file.written = true;
   return writeAll(calls, file.fd, file.recordBuffer, offset);
 }
 
 std::int16_t closeOpenFile(SystemCalls& calls, OpenFile& file) {
   std::int16_t failure = 0;
-  if (file.replacement) failure = replaceFile(calls, file.fd, *file.replacement);
+  if (file.gathered && !file.gathered->empty()) {
+    file.written = true;
+    failure = writeGathered(calls, file.fd, file.regularFile, *file.gathered);
+  }
   const int closed = calls.close(file.fd);
-  if (failure == 0 && closed < 0 && file.writtenInPlace) failure = errorForErrno(-closed);
+  if (failure == 0 && closed < 0 && file.written) failure = errorForErrno(-closed);
   file.fd = -1;
-  file.replacement.reset();
+  file.gathered.reset();
   return failure;
 }
 
 void discardOpenFile(SystemCalls& calls, OpenFile& file) {
   if (file.fd >= 0) calls.close(file.fd);
   file.fd = -1;
-  file.replacement.reset();
+  file.gathered.reset();
 }
 
 }  // namespace vorkadel

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/files/file_replacement.h"
+#include "platform/files/gathered_writes.h"
 #include "platform/files/system_calls.h"
 
 namespace vorkadel {
@@ -18,22 +18,23 @@ struct OpenFile {
   // What every write gives instead: 75 for a file marked read-only or opened read-only,
   // 70 on a write-protected disk; 0 when writes go out.
   std::int16_t writeRefusal = 0;
-  bool writtenInPlace = false;  // then closing may still report a failed write-back
+  bool regularFile = false;
+  bool written = false;  // then closing may still report a failed write-back
   std::vector<std::uint8_t> recordBuffer;
-  // For a regular file opened to be replaced on close: the writes so far.
-  std::optional<PendingReplacement> replacement;
+  // For a file saved whole on close: the writes so far.
+  std::optional<GatheredWrites> gathered;
 };
 
 // Fills the record buffer from the offset; past the end of the file with zero bytes.
 std::int16_t readFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t offset);
 
-// Writes the record buffer at the offset (or keeps it for the replacement).
+// Writes the record buffer at the offset (or keeps it until the close).
 std::int16_t writeFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t offset);
 
-// Puts a pending replacement in place and closes the file; the file is closed either way.
+// Writes what was gathered and closes the file; the file is closed either way.
 std::int16_t closeOpenFile(SystemCalls& calls, OpenFile& file);
 
-// Closes the file without a word, dropping a pending replacement (the old file stays).
+// Closes the file without a word, dropping what was gathered (the old content stays).
 void discardOpenFile(SystemCalls& calls, OpenFile& file);
 
 }  // namespace vorkadel

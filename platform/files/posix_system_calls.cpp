@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "platform/files/system_calls.h"
 
@@ -41,20 +40,15 @@ class PosixSystemCalls final : public SystemCalls {
     return retryInterrupted(
         [&] { return static_cast<std::int64_t>(::pwrite(fd, data.data(), data.size(), offset)); });
   }
-  int fsync(int fd) override {
-    return retryInterrupted([&] { return ::fsync(fd); });
+  int allocate(int fd, std::int64_t offset, std::int64_t length) override {
+    // posix_fallocate returns its error instead of setting errno.
+    while (true) {
+      const int error = ::posix_fallocate(fd, offset, length);
+      if (error != EINTR) return -error;
+    }
   }
-  int fchmod(int fd, mode_t mode) override {
-    return retryInterrupted([&] { return ::fchmod(fd, mode); });
-  }
-  int fchown(int fd, uid_t owner, gid_t group) override {
-    return retryInterrupted([&] { return ::fchown(fd, owner, group); });
-  }
-  int rename(const char* from, const char* to) override {
-    return retryInterrupted([&] { return std::rename(from, to); });
-  }
-  int unlink(const char* path) override {
-    return retryInterrupted([&] { return ::unlink(path); });
+  int fdatasync(int fd) override {
+    return retryInterrupted([&] { return ::fdatasync(fd); });
   }
 };
 

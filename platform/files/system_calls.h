@@ -20,11 +20,10 @@ class SystemCalls {
   virtual int fstat(int fd, struct stat& status) = 0;
   virtual std::int64_t pread(int fd, std::span<std::uint8_t> buffer, std::int64_t offset) = 0;
   virtual std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) = 0;
-  virtual int fsync(int fd) = 0;
-  virtual int fchmod(int fd, mode_t mode) = 0;
-  virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
-  virtual int rename(const char* from, const char* to) = 0;
-  virtual int unlink(const char* path) = 0;
+  // Makes sure the file has disk space for the bytes from the offset, growing it with zero
+  // bytes when it is shorter; the bytes it holds are not changed.
+  virtual int allocate(int fd, std::int64_t offset, std::int64_t length) = 0;
+  virtual int fdatasync(int fd) = 0;
 };
 
 // The real calls of this process.

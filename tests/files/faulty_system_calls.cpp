@@ -1,5 +1,7 @@
 #include "tests/files/faulty_system_calls.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -20,10 +22,16 @@ void FaultySystemCalls::crashAtCallNumber(int callNumber) {
   crashCallNumber_ = callNumber;
 }
 
+void FaultySystemCalls::exitAtCallNumber(int callNumber, int status) {
+  exitCallNumber_ = callNumber;
+  exitStatus_ = status;
+}
+
 int FaultySystemCalls::injectedFailure(Call kind) {
   calls_.push_back(kind);
   const int callNumber = static_cast<int>(calls_.size());
   const int occurrence = ++kindCounts_[static_cast<std::size_t>(kind)];
+  if (callNumber == exitCallNumber_) ::_exit(exitStatus_);
   if (crashCallNumber_ > 0 && callNumber >= crashCallNumber_) return EIO;
   if (callNumber == failCallNumber_) return failErrno_;
   if (failOccurrence_ > 0 && kind == failKind_ && occurrence == failOccurrence_) return failErrno_;
@@ -58,29 +66,14 @@ std::int64_t FaultySystemCalls::pwrite(int fd, std::span<const std::uint8_t> dat
   return real_.pwrite(fd, data.first(std::min(data.size(), writeCap_bytes_)), offset);
 }
 
-int FaultySystemCalls::fsync(int fd) {
-  if (const int failure = injectedFailure(Call::Fsync)) return -failure;
-  return real_.fsync(fd);
+int FaultySystemCalls::allocate(int fd, std::int64_t offset, std::int64_t length) {
+  if (const int failure = injectedFailure(Call::Allocate)) return -failure;
+  return real_.allocate(fd, offset, length);
 }
 
-int FaultySystemCalls::fchmod(int fd, mode_t mode) {
-  if (const int failure = injectedFailure(Call::Fchmod)) return -failure;
-  return real_.fchmod(fd, mode);
-}
-
-int FaultySystemCalls::fchown(int fd, uid_t owner, gid_t group) {
-  if (const int failure = injectedFailure(Call::Fchown)) return -failure;
-  return real_.fchown(fd, owner, group);
-}
-
-int FaultySystemCalls::rename(const char* from, const char* to) {
-  if (const int failure = injectedFailure(Call::Rename)) return -failure;
-  return real_.rename(from, to);
-}
-
-int FaultySystemCalls::unlink(const char* path) {
-  if (const int failure = injectedFailure(Call::Unlink)) return -failure;
-  return real_.unlink(path);
+int FaultySystemCalls::fdatasync(int fd) {
+  if (const int failure = injectedFailure(Call::Fdatasync)) return -failure;
+  return real_.fdatasync(fd);
 }
 
 }  // namespace vorkadel

@@ -10,7 +10,7 @@
 
 namespace vorkadel {
 
-enum class Call { Open, Close, Fstat, Pread, Pwrite, Fsync, Fchmod, Fchown, Rename, Unlink };
+enum class Call { Open, Close, Fstat, Pread, Pwrite, Allocate, Fdatasync };
 
 class FaultySystemCalls final : public SystemCalls {
  public:
@@ -21,6 +21,8 @@ class FaultySystemCalls final : public SystemCalls {
   // From the k-th call on the machine has stopped dead: nothing more reaches the disk and
   // every call fails with EIO (a close still releases its descriptor, so nothing leaks).
   void crashAtCallNumber(int callNumber);
+  // The process ends at once before the k-th call, as a kill would end it (for a forked child).
+  void exitAtCallNumber(int callNumber, int status);
   // Each pwrite moves at most this many bytes.
   void capWriteBytes(std::size_t bytes) { writeCap_bytes_ = bytes; }
 
@@ -31,14 +33,11 @@ class FaultySystemCalls final : public SystemCalls {
   int fstat(int fd, struct stat& status) override;
   std::int64_t pread(int fd, std::span<std::uint8_t> buffer, std::int64_t offset) override;
   std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) override;
-  int fsync(int fd) override;
-  int fchmod(int fd, mode_t mode) override;
-  int fchown(int fd, uid_t owner, gid_t group) override;
-  int rename(const char* from, const char* to) override;
-  int unlink(const char* path) override;
+  int allocate(int fd, std::int64_t offset, std::int64_t length) override;
+  int fdatasync(int fd) override;
 
  private:
-  static constexpr std::size_t CALL_KINDS = 10;
+  static constexpr std::size_t CALL_KINDS = 7;
 
   // The errno the call is to fail with, or 0 when it is to be made.
   int injectedFailure(Call kind);
@@ -51,6 +50,8 @@ class FaultySystemCalls final : public SystemCalls {
   int failCallNumber_ = 0;
   int failErrno_ = 0;
   int crashCallNumber_ = 0;
+  int exitCallNumber_ = 0;
+  int exitStatus_ = 0;
   std::size_t writeCap_bytes_ = std::numeric_limits<std::size_t>::max();
 };
 

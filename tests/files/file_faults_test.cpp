@@ -33,7 +33,7 @@ class FileFaults : public InTemporaryDirectory {
   FaultySystemCalls faulty;
 };
 
-constexpr WriteMode BOTH_MODES[] = {WriteMode::InPlace, WriteMode::ReplaceOnClose};
+constexpr WriteMode BOTH_MODES[] = {WriteMode::InPlace, WriteMode::WholeOnClose};
 
 TEST_F(FileFaults, ADeviceThroughALinkIsWrittenInPlaceAndFillsUp) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
@@ -66,7 +66,7 @@ TEST_F(FileFaults, AMissingDirectoryIsPathNotFound) {
     files.openForInput(1, name);
     EXPECT_EQ(caught, error::PATH_NOT_FOUND) << name;
     caught = 0;
-    files.openRandom(1, name, RECORD_BYTES, WriteMode::ReplaceOnClose);
+    files.openRandom(1, name, RECORD_BYTES, WriteMode::WholeOnClose);
     EXPECT_EQ(caught, error::PATH_NOT_FOUND) << name;
   }
   writeFileBytes("PLAIN", {});
@@ -100,7 +100,7 @@ TEST_F(FileFaults, AReadOnlyFileSystemRefusesEveryWriteWith70) {
 TEST_F(FileFaults, CreatingOnAReadOnlyFileSystemIs70AndOpensNothing) {
   faulty.failCall(Call::Open, 1, EROFS);
   Files files(errors, faulty);
-  files.openRandom(1, "NEW.HS", RECORD_BYTES, WriteMode::ReplaceOnClose);
+  files.openRandom(1, "NEW.HS", RECORD_BYTES, WriteMode::WholeOnClose);
   EXPECT_EQ(caught, error::PERMISSION_DENIED);
   EXPECT_TRUE(files.recordBuffer(1).empty());
   EXPECT_TRUE(directoryEntries().empty());
@@ -110,12 +110,12 @@ TEST_F(FileFaults, RefusedReadWriteAccessFallsBackToWriteOnly) {
   writeFileBytes("VORKADEL.HS", countingBytes(150));
   faulty.failCall(Call::Open, 1, EACCES);
   Files files(errors, faulty);
-  files.openRandom(1, "VORKADEL.HS", RECORD_BYTES, WriteMode::ReplaceOnClose);
+  files.openRandom(1, "VORKADEL.HS", RECORD_BYTES, WriteMode::WholeOnClose);
   EXPECT_EQ(caught, 0);
   files.readRecord(1, 1);
   EXPECT_EQ(caught, error::PATH_FILE_ACCESS_ERROR);
   EXPECT_EQ(files.recordBuffer(1)[0], 0);
-  // No copy can be made of what cannot be read, so the write goes to the file itself.
+  // Saving whole needs nothing read back, so a write-only file is saved whole too.
   caught = 0;
   std::fill(files.recordBuffer(1).begin(), files.recordBuffer(1).end(), 0x77);
   files.writeRecord(1, 2);
@@ -126,7 +126,7 @@ TEST_F(FileFaults, RefusedReadWriteAccessFallsBackToWriteOnly) {
   EXPECT_EQ(fileBytes("VORKADEL.HS"), expected);
 }
 
-TEST_F(FileFaults, InjectedDiskFullOrIoErrorLeavesTheOriginalAndNoTemporaryFile) {
+TEST_F(FileFaults, InjectedDiskFullOrIoErrorBeforeTheWriteLeavesTheOldFile) {
   struct Case {
     Call kind;
     int occurrence;
@@ -134,38 +134,27 @@ TEST_F(FileFaults, InjectedDiskFullOrIoErrorLeavesTheOriginalAndNoTemporaryFile)
     std::int16_t expected;
   };
   const Case cases[] = {
-      {Call::Pwrite, 1, ENOSPC, error::DISK_FULL},
-      {Call::Pwrite, 4, ENOSPC, error::DISK_FULL},
-      {Call::Pwrite, 7, EDQUOT, error::DISK_FULL},
-      {Call::Fsync, 1, EIO, error::DEVICE_IO_ERROR},
-      {Call::Rename, 1, EROFS, error::PERMISSION_DENIED},
-      {Call::Open, 2, ENOSPC, error::DISK_FULL},
-      {Call::Close, 1, EIO, error::DEVICE_IO_ERROR},
-      {Call::Fchmod, 1, EPERM, error::PATH_FILE_ACCESS_ERROR},
+      {Call::Allocate, 1, ENOSPC, error::DISK_FULL},  {Call::Allocate, 1, EDQUOT, error::DISK_FULL},
+      {Call::Allocate, 1, EFBIG, error::DISK_FULL},   {Call::Pwrite, 1, ENOSPC, error::DISK_FULL},
+      {Call::Pwrite, 1, EIO, error::DEVICE_IO_ERROR},
   };
   for (const Case& c : cases) {
     writeFileBytes("VORKADEL.HS", countingBytes(150));
     FaultySystemCalls system;
     system.failCall(c.kind, c.occurrence, c.errnoValue);
     Files files(errors, system);
-    EXPECT_EQ(save(files, WriteMode::ReplaceOnClose), c.expected)
+    EXPECT_EQ(save(files, WriteMode::WholeOnClose), c.expected)
         << "call kind " << static_cast<int>(c.kind) << " #" << c.occurrence;
     EXPECT_EQ(fileBytes("VORKADEL.HS"), countingBytes(150));
-    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"VORKADEL.HS"});
   }
 }
 
-TEST_F(FileFaults, ADirectoryThatTakesNoNewFileGetsTheRecordsInPlace) {
+// The write went out, but the disk did not confirm it: the box says so.
+TEST_F(FileFaults, AFailedSyncIsReported) {
   writeFileBytes("VORKADEL.HS", countingBytes(150));
-  faulty.failCall(Call::Open, 2, EACCES);
+  faulty.failCall(Call::Fdatasync, 1, EIO);
   Files files(errors, faulty);
-  EXPECT_EQ(save(files, WriteMode::ReplaceOnClose), 0);
-  std::vector<std::uint8_t> expected = countingBytes(150);
-  for (int record = 1; record <= 6; ++record) {
-    std::fill_n(expected.begin() + (record - 1) * 19, 19, 0xA0 + record);
-  }
-  EXPECT_EQ(fileBytes("VORKADEL.HS"), expected);
-  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"VORKADEL.HS"});
+  EXPECT_EQ(save(files, WriteMode::WholeOnClose), error::DEVICE_IO_ERROR);
 }
 
 TEST_F(FileFaults, InPlaceWritesGoOnAfterPartialWritesAndStopWhenNothingIsTaken) {
@@ -202,7 +191,7 @@ TEST_F(FileFaults, AFailedReadLeavesTheBufferAsItWas) {
 TEST_F(FileFaults, AVanishedFileIsCreatedThroughADanglingLink) {
   std::filesystem::create_symlink("GONE.HS", "VORKADEL.HS");
   Files files(errors);
-  EXPECT_EQ(save(files, WriteMode::ReplaceOnClose), 0);
+  EXPECT_EQ(save(files, WriteMode::WholeOnClose), 0);
   EXPECT_TRUE(std::filesystem::is_symlink("VORKADEL.HS"));
   EXPECT_EQ(fileBytes("GONE.HS").size(), 114u);
 }

@@ -196,9 +196,9 @@ TEST_F(RecordFiles, AnOpenNumberCannotBeOpenedAgain) {
   EXPECT_EQ(files.recordBuffer(255).size(), 5u);
 }
 
-TEST_F(RecordFiles, WritesOfAReplacedFileReadBackBeforeTheClose) {
+TEST_F(RecordFiles, WritesKeptUntilTheCloseReadBackBeforeIt) {
   writeFileBytes("VORKADEL.HS", countingBytes(60));
-  files.openRandom(1, "VORKADEL.HS", RECORD_BYTES, WriteMode::ReplaceOnClose);
+  files.openRandom(1, "VORKADEL.HS", RECORD_BYTES, WriteMode::WholeOnClose);
   std::fill(files.recordBuffer(1).begin(), files.recordBuffer(1).end(), 0x55);
   files.writeRecord(1, 2);
   std::fill(files.recordBuffer(1).begin(), files.recordBuffer(1).end(), 0);
@@ -212,7 +212,7 @@ TEST_F(RecordFiles, WritesOfAReplacedFileReadBackBeforeTheClose) {
 }
 
 TEST_F(RecordFiles, MarkedReadOnlyOpensButRefusesEveryWrite) {
-  for (const WriteMode mode : {WriteMode::InPlace, WriteMode::ReplaceOnClose}) {
+  for (const WriteMode mode : {WriteMode::InPlace, WriteMode::WholeOnClose}) {
     writeFileBytes("VORKADEL.HS", countingBytes(114));
     ::chmod("VORKADEL.HS", 0444);
     caught = 0;
