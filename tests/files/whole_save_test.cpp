@@ -187,6 +187,32 @@ TEST_F(WholeSave, RecordsApartGoOutOneRunAtATime) {
   EXPECT_EQ(std::count(system.calls().begin(), system.calls().end(), Call::Pwrite), 2);
 }
 
+// Two games saving the same file at once, their records interleaved: whichever closes last
+// leaves its whole table. That the one write of each is not mixed with the other's is the
+// kernel's promise for writes to a regular file.
+TEST_F(WholeSave, TwoGamesSavingAtOnceLeaveOneWholeTable) {
+  for (const bool firstClosesLast : {false, true}) {
+    writeFileBytes("VORKADEL.HS", countingBytes(150, 1));
+    Files first(errors);
+    Files second(errors);
+    first.openRandom(1, "VORKADEL.HS", RECORD_BYTES, WriteMode::WholeOnClose);
+    second.openRandom(1, "VORKADEL.HS", RECORD_BYTES, WriteMode::WholeOnClose);
+    for (std::int32_t record = 1; record <= 6; ++record) {
+      for (const auto& [files, firstByte] : {std::pair{&first, 0x30}, std::pair{&second, 0x60}}) {
+        std::fill(files->recordBuffer(1).begin(), files->recordBuffer(1).end(),
+                  static_cast<std::uint8_t>(firstByte + record - 1));
+        files->writeRecord(1, record);
+      }
+    }
+    (firstClosesLast ? second : first).closeFile(1);
+    (firstClosesLast ? first : second).closeFile(1);
+    EXPECT_EQ(caught, 0);
+    EXPECT_EQ(tableLeft(countingBytes(150, 1), savedTable(firstClosesLast ? 0x30 : 0x60),
+                        fileBytes("VORKADEL.HS")),
+              TableLeft::New);
+  }
+}
+
 TEST_F(WholeSave, AFileLeftOpenAtTeardownKeepsItsOldContent) {
   writeFileBytes("VORKADEL.HS", countingBytes(150, 1));
   {
