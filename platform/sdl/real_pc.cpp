@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/core/hercules_driver.h"
+#include "platform/host/driver_marker.h"
 #include "platform/core/program_runner.h"
 #include "platform/files/host_processes.h"
 #include "platform/sdl/audio_output.h"

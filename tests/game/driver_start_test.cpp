@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/hercules_driver.h"
+#include "platform/host/driver_marker.h"
 #include "tests/game/game_harness.h"
 #include "tools/vorkadel-script/headless_game.h"
 
@@ -30,7 +30,8 @@ int linesIn(const fs::path& file) {
 }
 
 // The real driver stand-in runs, the program starts afresh on the same clock and finds the
-// Hercules mode; the player then leaves through the menu.
+// Hercules mode; the player then leaves through the menu. The driver's marker was the run's
+// own: the player's runtime folder holds none.
 TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
   TestFolder folder;
   fs::copy_file(KWTHERC_BINARY, folder.path() / "KWTHERC.COM");
@@ -42,8 +43,9 @@ TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
   std::ostringstream report;
 
   EXPECT_EQ(runHeadlessVorkadel(machine, report), 0) << report.str();
-  EXPECT_TRUE(herculesDriverResident());
   EXPECT_TRUE(machine.herculesDriverResident());
+  EXPECT_TRUE(fs::is_empty(folder.path() / "runtime"));
+  EXPECT_EQ(std::getenv(DRIVER_FOLDER_VARIABLE), nullptr);
   EXPECT_EQ(log.menuScreenMode, 3);
   EXPECT_EQ(std::getenv(DRIVER_STARTED_VARIABLE), nullptr);
 }

@@ -24,14 +24,26 @@ grep -q 'MAAK UW KEUZE' title.txt || fail "title.txt lacks the menu prompt"
 grep -q -E '^2\.[0-9]{9} 200 66$' tones.txt || fail "tones.txt lacks the beep of the wrong key"
 grep -q -v -E '^[0-9]+\.[0-9]{9} [0-9]+ [0-9]+$' tones.txt && fail "tones.txt: a line not 'SECONDS HZ PERIODS'"
 
-# Hercules without the driver: KWTHERC.COM runs, the fresh start finds the Hercules mode.
+# Hercules without the driver: KWTHERC.COM runs, the fresh start finds the Hercules mode. The
+# player's own marker is neither read nor written: even with it there, the run starts without
+# the driver, and every run is the same.
 cp "$driver" KWTHERC.COM
 printf 'MZ' > VORKADEL.EXE
-"$runner" --video hercules --keys keys.txt --snapshot 2:hercules.png --until 60 > driver.out
-status=$?
-[ "$status" -eq 0 ] || fail "hercules: status $status, expected 0"
-grep -q KWTHERC driver.out || fail "the driver did not run"
-[ -f "$XDG_RUNTIME_DIR/vorkadel-hercules-driver" ] || fail "the driver left no marker"
+"$driver" > /dev/null || fail "kwtherc: status $?"
+marker="$XDG_RUNTIME_DIR/vorkadel/hercules-driver"
+[ -f "$marker" ] || fail "the driver left no marker"
+touch -d '2001-01-01 00:00' "$marker"
+for run in 1 2; do
+  "$runner" --video hercules --keys keys.txt --snapshot 2:hercules-$run.png --tones tones-$run.txt \
+    --until 60 > driver-$run.out
+  status=$?
+  [ "$status" -eq 0 ] || fail "hercules run $run: status $status, expected 0"
+  grep -q KWTHERC driver-$run.out || fail "the driver did not run in run $run"
+done
+cmp -s hercules-1.png hercules-2.png && cmp -s tones-1.txt tones-2.txt || fail "two runs differ"
+[ "$(ls "$XDG_RUNTIME_DIR/vorkadel")" = hercules-driver ] || fail "the runs left files beside the marker"
+[ "$(stat -c %Y "$marker")" = "$(date -d '2001-01-01 00:00' +%s)" ] || fail "a run wrote the marker"
+cp hercules-1.png hercules.png
 # The PNG header holds the width and height: 720 x 348.
 [ "$(od -An -tx1 -j16 -N8 hercules.png | tr -d ' ')" = "000002d00000015c" ] ||
   fail "hercules.png is not 720 x 348"

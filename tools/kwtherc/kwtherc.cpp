@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/core/hercules_driver.h"
+#include "platform/host/driver_marker.h"
 
 int main() {
   std::string error;

@@ -12,8 +12,9 @@ inline constexpr int MISSING_EXECUTABLE_STATUS = 1;
 
 // Runs VORKADEL on the machine and returns its exit status. A fresh start (after the driver
 // has run) goes on along the same virtual clock with a new Pc, once its executable is found
-// in the current directory; with a Hercules adapter each start looks for the resident driver
-// anew. Failures the program did not catch are reported on the stream; VirtualTimeUp passes.
+// in the current directory. The driver is never resident at the first start: with a Hercules
+// adapter each start looks for the marker that the driver left in this run's own folder.
+// Failures the program did not catch are reported on the stream; VirtualTimeUp passes.
 int runHeadlessVorkadel(VirtualMachine& machine, std::ostream& report);
 
 }  // namespace vorkadel
