@@ -27,6 +27,8 @@ done
 [ "$(trace_count '"key_in","key":"F5"')" -eq 0 ] || fail "Ctrl+F5 reached the game"
 
 mkdir -p "$work/virtual" && : >"$work/virtual/VORKADEL.HS"
+# The scripted runner's driver is its own: it runs KWTHERC.COM as the real game did.
+cp "$KWTHERC_BIN" "$work/virtual/KWTHERC.COM" && printf 'MZ' >"$work/virtual/VORKADEL.EXE"
 printf '1.0 2\n' >"$work/virtual/keys.txt"
 (cd "$work/virtual" && "$SCRIPT_BIN" --video "$adapter" --keys keys.txt --snapshot 2.0:instructions.png --until 2.5 \
   >/dev/null 2>&1)
