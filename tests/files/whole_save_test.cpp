@@ -19,6 +19,21 @@ constexpr std::uint8_t FIRST_BYTE = 0xC0;
 // A fresh empty table, a file cut short inside record 3, and one with bytes beyond the table.
 constexpr std::size_t OLD_FILE_SIZES[] = {0, 50, 150};
 
+// The number of the one write in a clean save, and of its calls in all.
+struct SaveCalls {
+  int writeCall = 0;
+  int total = 0;
+};
+
+SaveCalls countSaveCalls(const std::vector<Call>& calls) {
+  SaveCalls counted;
+  counted.total = static_cast<int>(calls.size());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), Call::Pwrite), 1);
+  const auto write = std::find(calls.begin(), calls.end(), Call::Pwrite);
+  counted.writeCall = static_cast<int>(write - calls.begin()) + 1;
+  return counted;
+}
+
 class WholeSave : public InTemporaryDirectory {
  protected:
   void SetUp() override {
@@ -40,6 +55,14 @@ class WholeSave : public InTemporaryDirectory {
     return tableLeft(before, savedTable(FIRST_BYTE), fileBytes("VORKADEL.HS"));
   }
 
+  // The calls of a save over `before` without a fault.
+  SaveCalls cleanSaveCalls(const Bytes& before) {
+    writeFileBytes("VORKADEL.HS", before);
+    FaultySystemCalls counting;
+    EXPECT_EQ(save(counting), 0);
+    return countSaveCalls(counting.calls());
+  }
+
   std::int16_t caught = 0;
   Errors errors;
 };
@@ -48,21 +71,6 @@ Bytes newContent(const Bytes& before) {
   Bytes bytes = savedTable(FIRST_BYTE);
   if (before.size() > TABLE_BYTES) bytes.insert(bytes.end(), before.begin() + 114, before.end());
   return bytes;
-}
-
-// The number of the one write in a clean save, and of its calls in all.
-struct SaveCalls {
-  int writeCall = 0;
-  int total = 0;
-};
-
-SaveCalls countSaveCalls(const std::vector<Call>& calls) {
-  SaveCalls counted;
-  counted.total = static_cast<int>(calls.size());
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), Call::Pwrite), 1);
-  const auto write = std::find(calls.begin(), calls.end(), Call::Pwrite);
-  counted.writeCall = static_cast<int>(write - calls.begin()) + 1;
-  return counted;
 }
 
 TEST_F(WholeSave, TheFileItselfIsWrittenAndKeepsItsBytesBeyondTheTable) {
@@ -116,10 +124,7 @@ TEST_F(WholeSave, TheTableGoesOutInOneWriteBetweenReservationAndSync) {
 TEST_F(WholeSave, ASaveStoppedDeadAtAnyCallLeavesTheOldOrTheNewTable) {
   for (const std::size_t size : OLD_FILE_SIZES) {
     const Bytes before = countingBytes(size, 1);
-    writeFileBytes("VORKADEL.HS", before);
-    FaultySystemCalls counting;
-    ASSERT_EQ(save(counting), 0);
-    const SaveCalls calls = countSaveCalls(counting.calls());
+    const SaveCalls calls = cleanSaveCalls(before);
 
     for (int crash = 1; crash <= calls.total; ++crash) {
       FaultySystemCalls system;
@@ -135,10 +140,7 @@ TEST_F(WholeSave, ASaveStoppedDeadAtAnyCallLeavesTheOldOrTheNewTable) {
 TEST_F(WholeSave, EveryFailingCallIsReportedAndLeavesTheOldOrTheNewTable) {
   for (const std::size_t size : OLD_FILE_SIZES) {
     const Bytes before = countingBytes(size, 1);
-    writeFileBytes("VORKADEL.HS", before);
-    FaultySystemCalls counting;
-    ASSERT_EQ(save(counting), 0);
-    const SaveCalls calls = countSaveCalls(counting.calls());
+    const SaveCalls calls = cleanSaveCalls(before);
 
     for (int failing = 1; failing <= calls.total; ++failing) {
       for (const int errnoValue : {EIO, ENOSPC}) {

@@ -80,6 +80,15 @@ std::vector<fs::path> freshFolders(const fs::path& runtime) {
   return found;
 }
 
+// A folder in the marker folder's place, holding a link to the player's file as the marker.
+void plantFolderWithLink(const fs::path& folder, const fs::path& precious, uid_t owner,
+                         mode_t mode) {
+  fs::create_directory(folder);
+  fs::create_symlink(precious, folder / "hercules-driver");
+  own(folder / "hercules-driver", owner, 0);
+  own(folder, owner, mode);
+}
+
 struct PlantedCase {
   const char* what;
   std::function<void(const fs::path& folder, const fs::path& precious)> plant;
@@ -89,23 +98,47 @@ struct PlantedCase {
 
 const DriverRun WORKS{false, true, true};
 
+// Plants the case in a fresh runtime folder (open to all, as /tmp), runs the driver as the
+// player and checks that the player's file is untouched and the marker where it belongs.
+void expectTheMarkerWhereItBelongs(const PlantedCase& c) {
+  std::string pattern = (fs::temp_directory_path() / "vorkadel-marker-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path runtime = pattern;
+  own(runtime, 0, 01777);
+  fs::create_directory(runtime / "home");
+  own(runtime / "home", PLAYER, 0700);
+  const fs::path precious = runtime / "home" / "precious";
+  std::ofstream(precious) << PRECIOUS;
+  own(precious, PLAYER, 0600);
+  c.plant(runtime / "vorkadel", precious);
+
+  EXPECT_EQ(runDriverAsPlayer(runtime), c.expected);
+  EXPECT_EQ(contentOf(precious), PRECIOUS);
+  const std::vector<fs::path> fresh = freshFolders(runtime);
+  ASSERT_EQ(fresh.size(), c.inFreshFolder ? 1u : 0u);
+  const fs::path markerFolder = c.inFreshFolder ? fresh.front() : runtime / "vorkadel";
+  if (c.expected.installed) {
+    struct stat status {};
+    ASSERT_EQ(::lstat(markerFolder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, PLAYER);
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_EQ(contentOf(markerFolder / "hercules-driver"), "resident\n");
+  }
+  fs::remove_all(runtime);
+}
+
 TEST(DriverMarker, APlantedFolderOrLinkNeverRedirectsTheMarker) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant as another user";
   const PlantedCase cases[] = {
       {"nothing there: the folder is made", [](const fs::path&, const fs::path&) {}, WORKS, false},
       {"another user's open folder holding a link to the player's file",
        [](const fs::path& folder, const fs::path& precious) {
-         fs::create_directory(folder);
-         fs::create_symlink(precious, folder / "hercules-driver");
-         own(folder / "hercules-driver", OTHER_USER, 0);
-         own(folder, OTHER_USER, 0777);
+         plantFolderWithLink(folder, precious, OTHER_USER, 0777);
        },
        WORKS, true},
       {"the player's folder, open to others, holding a link",
        [](const fs::path& folder, const fs::path& precious) {
-         fs::create_directory(folder);
-         fs::create_symlink(precious, folder / "hercules-driver");
-         own(folder, PLAYER, 0777);
+         plantFolderWithLink(folder, precious, PLAYER, 0777);
        },
        WORKS, true},
       {"a link in the folder's place",
@@ -117,40 +150,14 @@ TEST(DriverMarker, APlantedFolderOrLinkNeverRedirectsTheMarker) {
        [](const fs::path& folder, const fs::path&) { std::ofstream(folder) << "x"; }, WORKS, true},
       {"a link in the marker's place in the player's own folder",
        [](const fs::path& folder, const fs::path& precious) {
-         fs::create_directory(folder);
-         fs::create_symlink(precious, folder / "hercules-driver");
-         own(folder / "hercules-driver", PLAYER, 0);
-         own(folder, PLAYER, 0700);
+         plantFolderWithLink(folder, precious, PLAYER, 0700);
        },
        {false, false, false},
        false},
   };
   for (const PlantedCase& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string pattern = (fs::temp_directory_path() / "vorkadel-marker-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path runtime = pattern;
-    own(runtime, 0, 01777);
-    fs::create_directory(runtime / "home");
-    own(runtime / "home", PLAYER, 0700);
-    const fs::path precious = runtime / "home" / "precious";
-    std::ofstream(precious) << PRECIOUS;
-    own(precious, PLAYER, 0600);
-    c.plant(runtime / "vorkadel", precious);
-
-    EXPECT_EQ(runDriverAsPlayer(runtime), c.expected);
-    EXPECT_EQ(contentOf(precious), PRECIOUS);
-    const std::vector<fs::path> fresh = freshFolders(runtime);
-    ASSERT_EQ(fresh.size(), c.inFreshFolder ? 1u : 0u);
-    const fs::path markerFolder = c.inFreshFolder ? fresh.front() : runtime / "vorkadel";
-    if (c.expected.installed) {
-      struct stat status {};
-      ASSERT_EQ(::lstat(markerFolder.c_str(), &status), 0);
-      EXPECT_EQ(status.st_uid, PLAYER);
-      EXPECT_EQ(status.st_mode & 07777, 0700u);
-      EXPECT_EQ(contentOf(markerFolder / "hercules-driver"), "resident\n");
-    }
-    fs::remove_all(runtime);
+    expectTheMarkerWhereItBelongs(c);
   }
 }
 
