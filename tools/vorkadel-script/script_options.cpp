@@ -130,7 +130,8 @@ game does, in the current directory (the high-score file VORKADEL.HS, KWTHERC.CO
 VORKADEL.EXE are looked for there, as the real program does). Every run is identical.
 
   --video cga|hercules     the display adapter (default cga); with hercules the driver is
-                           resident when its marker exists at the start of the program
+                           not resident at the start: KWTHERC.COM runs, and its marker is
+                           this run's alone
   --start HH:MM:SS         the time of day at which the virtual clock starts (default 12:00:00)
   --until SECONDS          stop at this virtual time if the program has not ended: status 124
   --keys FILE              lines 'SECONDS KEY' ('#' starts a comment); KEY is one character or
