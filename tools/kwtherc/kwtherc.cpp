@@ -1,5 +1,6 @@
 // KWTHERC.COM: makes the Hercules graphics mode available to the game's next start, until the
-// user logs out, as the resident driver did until the machine was switched off.
+// user logs out (or, without a runtime folder, until the machine restarts), as the resident
+// driver did until the machine was switched off. The marker's folder: driver_marker.h.
 
 #include <iostream>
 #include <string>
