@@ -174,25 +174,25 @@ Fixture makeFixture(const fs::path& folder, std::mt19937_64& random) {
   return fixture;
 }
 
-std::string checkFixture(const fs::path& folder, const Fixture& fixture, int games) {
+FixtureCheck checkFixture(const fs::path& folder, const Fixture& fixture, int games) {
   switch (fixture.kind) {
     case FixtureKind::Missing:
-      return fs::exists(folder / "VORKADEL.HS") ? "a missing file was made" : "";
+      return {fs::exists(folder / "VORKADEL.HS") ? "a missing file was made" : ""};
     case FixtureKind::Directory:
-      return fs::is_directory(folder / "VORKADEL.HS") ? "" : "the directory is gone";
+      return {fs::is_directory(folder / "VORKADEL.HS") ? "" : "the directory is gone"};
     case FixtureKind::DanglingLink:
-      return fs::exists(folder / "NOWHERE.HS") ? "a file was made through a dangling link" : "";
+      return {fs::exists(folder / "NOWHERE.HS") ? "a file was made through a dangling link" : ""};
     case FixtureKind::ReadOnlyTable:
-      return readBytes(folder / "VORKADEL.HS") == fixture.bytes ? "" : "a read-only file changed";
+      return {readBytes(folder / "VORKADEL.HS") == fixture.bytes ? "" : "a read-only file changed"};
     default:
       break;
   }
   const Bytes after = readBytes(folder / fixture.tableFile);
   if (after == fixture.bytes) return {};
   if (fixture.kind == FixtureKind::HardLinkedTable && readBytes(folder / "VORKADEL.HS") != after) {
-    return "the hard link was split";
+    return {"the hard link was split"};
   }
-  return checkNewTable(fixture.bytes, after, games);
+  return {checkNewTable(fixture.bytes, after, games), true};
 }
 
 }  // namespace vorkadel

@@ -31,8 +31,13 @@ struct Fixture {
 // Makes the folder's VORKADEL.HS (and what it links to) of a random kind.
 Fixture makeFixture(const std::filesystem::path& folder, std::mt19937_64& random);
 
-// Empty when the folder is as it may be after `games` games: the file's bytes as they were, or
-// the old table with new entries ranked in and the bytes beyond it kept; else what is wrong.
-std::string checkFixture(const std::filesystem::path& folder, const Fixture& fixture, int games);
+struct FixtureCheck {
+  std::string problem;    // empty when the folder is as it may be
+  bool newTable = false;  // the file holds a new table
+};
+
+// Whether the folder is as it may be after `games` games: the file's bytes as they were, or
+// the old table with new entries ranked in and the bytes beyond it kept.
+FixtureCheck checkFixture(const std::filesystem::path& folder, const Fixture& fixture, int games);
 
 }  // namespace vorkadel

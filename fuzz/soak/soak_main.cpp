@@ -34,6 +34,7 @@ fs::path makeBase() {
 struct RunResult {
   SoakTally tally;
   std::string problem;  // empty when the run was sound
+  bool newTable = false;
 };
 
 // One program run in a fresh folder: start, games, 9 in the menu.
@@ -59,8 +60,11 @@ RunResult runOnce(const fs::path& folder, std::mt19937_64& random) {
   if (result.problem.empty() && status != 0) {
     result.problem = "exit status " + std::to_string(status) + ": " + report.str();
   }
-  if (result.problem.empty())
-    result.problem = checkFixture(folder, fixture, result.tally.gamesStarted);
+  if (result.problem.empty()) {
+    const FixtureCheck check = checkFixture(folder, fixture, result.tally.gamesStarted);
+    result.problem = check.problem;
+    result.newTable = check.newTable;
+  }
   if (!result.problem.empty()) {
     result.problem += " (fixture kind " + std::to_string(static_cast<int>(fixture.kind)) + ")";
   }
@@ -72,10 +76,12 @@ int soak(int wantedGames, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   SoakTally total;
   int runs = 0;
+  int newTables = 0;
   int status = 0;
   while (total.highScoreVisits < wantedGames) {
     const RunResult result = runOnce(base / "game", random);
     ++runs;
+    if (result.newTable) ++newTables;
     total.gamesStarted += result.tally.gamesStarted;
     total.gamesAbandoned += result.tally.gamesAbandoned;
     total.highScoreVisits += result.tally.highScoreVisits;
@@ -88,7 +94,7 @@ int soak(int wantedGames, std::uint64_t seed) {
   }
   std::cout << "runs " << runs << " games_started " << total.gamesStarted << " games_to_the_end "
             << total.highScoreVisits << " abandoned " << total.gamesAbandoned << " names "
-            << total.namesTyped << '\n';
+            << total.namesTyped << " new_tables " << newTables << '\n';
   std::error_code ignored;
   fs::remove_all(base, ignored);
   return status;
