@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ void expectTheMarkerWhereItBelongs(const PlantedCase& c) {
   std::string pattern = (fs::temp_directory_path() / "vorkadel-marker-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const fs::path runtime = pattern;
+  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> removedAtEnd(
+      &runtime, [](const fs::path* path) { fs::remove_all(*path); });
   own(runtime, 0, 01777);
   fs::create_directory(runtime / "home");
   own(runtime / "home", PLAYER, 0700);
@@ -124,7 +127,6 @@ void expectTheMarkerWhereItBelongs(const PlantedCase& c) {
     EXPECT_EQ(status.st_mode & 07777, 0700u);
     EXPECT_EQ(contentOf(markerFolder / "hercules-driver"), "resident\n");
   }
-  fs::remove_all(runtime);
 }
 
 TEST(DriverMarker, APlantedFolderOrLinkNeverRedirectsTheMarker) {
