@@ -1,6 +1,5 @@
 #include "scores/name_editor.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "scores/name_field.h"
@@ -70,7 +69,7 @@ class NameEditor {
 
   // The absolute difference lets a wait across midnight end early, as the clock falls to 0.
   void waitWhileWithin(Single t0, Single limit_s) {
-    while (std::fabs(Extended{game_.pc.clock.clockSeconds()} - Extended{t0}) <= limit_s) {
+    while (abs(Extended{game_.pc.clock.clockSeconds()} - Extended{t0}) <= Extended{limit_s}) {
     }
   }
 

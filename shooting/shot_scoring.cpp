@@ -1,7 +1,5 @@
 #include "shooting/shot_scoring.h"
 
-#include <cmath>
-
 #include "game/clock_wait.h"
 #include "game/key_texts.h"
 
@@ -58,7 +56,7 @@ void showPoints(Game& game, std::int16_t points) {
 Extended distanceFromCentre(DotPosition dot) {
   const Extended x = dot.x;
   const Extended y = dot.y;
-  return std::sqrt(x * x + y * y);
+  return sqrt(x * x + y * y);
 }
 
 std::int16_t hitDistanceOf(DotPosition dot) {
@@ -80,7 +78,7 @@ DotPosition movedDot(DotPosition dot, RingEdgeMove move) {
 
 std::int16_t pointsAt(DotPosition dot) {
   const std::int16_t points =
-      toInt16(10 - floorOf((distanceFromCentre(dot) + 9.5L) / RING_SPACING));
+      toInt16(10 - floorOf((distanceFromCentre(dot) + Extended{9.5}) / RING_SPACING));
   return points < 0 ? std::int16_t{0} : points;
 }
 

@@ -25,7 +25,7 @@ std::int32_t tonePeriods(Single duration_ticks) {
   if (!(duration_ticks >= 0)) return -1;  // negative, or not a number
   const Extended n = roundHalfEven(PERIODS_PER_TICK_UNIT * Extended{duration_ticks});
   if (n > MAX_UNITS) return -1;
-  const auto units = static_cast<std::int32_t>(n);
+  const auto units = static_cast<std::int32_t>(n.toInt64());
   return units + units / 2;
 }
 
