@@ -1,0 +1,11 @@
+# 64-bit ARM Linux with Debian's cross compiler; the programs run under qemu-user, which takes
+# the C and C++ runtimes from the cross compiler's folder and libpng from Debian's arm64 package.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
+set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+
+# GCC 12 at -O3 reports a false -Wrestrict in std::string's concatenation.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the release build")
