@@ -3,7 +3,10 @@
 namespace vorkadel {
 
 void waitClockSeconds(Clock& clock, Single limit_s) {
-  const Single t0 = clock.clockSeconds();
+  waitClockSecondsFrom(clock, clock.clockSeconds(), limit_s);
+}
+
+void waitClockSecondsFrom(Clock& clock, Single t0, Single limit_s) {
   while (abs(Extended{clock.clockSeconds()} - Extended{t0}) <= Extended{limit_s}) {
   }
 }
