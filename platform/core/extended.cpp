@@ -133,8 +133,9 @@ bool Extended::magnitudeBelow(const Extended& other) const {
 Extended operator+(Extended a, Extended b) {
   using Kind = Extended::Kind;
   if (!a.isFinite() || !b.isFinite()) return Extended(a.standIn() + b.standIn());
-  if (a.kind_ == Kind::Zero)
+  if (a.kind_ == Kind::Zero) {
     return b.kind_ == Kind::Zero ? Extended::signedZero(a.negative_ && b.negative_) : b;
+  }
   if (b.kind_ == Kind::Zero) return a;
   if (a.magnitudeBelow(b)) std::swap(a, b);
   // The larger mantissa sits at bits 126..63; the smaller one, shifted by the exponents' gap,

@@ -2,8 +2,8 @@
 // Extended precision as the game's formulas were computed: a 64-bit mantissa, every operation
 // rounded to nearest with ties to even. Done in software so that every processor gives the
 // same bits: long double is that format only on x86; elsewhere it is a 113-bit quad or a double.
-// Finite values carry an unbounded exponent; nothing the game computes comes near the limits
-// of the old format's 15-bit exponent.
+// The exponent has 32 bits instead of the old format's 15; nothing the game computes comes near
+// either limit, so neither overflow nor underflow is modelled.
 
 #include <bit>
 #include <compare>

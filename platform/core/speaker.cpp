@@ -7,7 +7,7 @@ namespace vorkadel {
 
 namespace {
 constexpr Extended PERIODS_PER_TICK_UNIT = 22;
-// Both the duration in whole ticks and n are 16-bit counts of the old tone routine.
+// Both are 16-bit counts: the duration in whole ticks must fit, n is held at the largest.
 constexpr std::int64_t MOST_TICKS = 65535;
 constexpr std::int64_t MOST_UNITS = 65535;
 constexpr std::int32_t LOWEST_AUDIBLE_HZ = 37;
