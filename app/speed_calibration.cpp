@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace vorkadel {
@@ -12,7 +11,7 @@ namespace {
 constexpr Single CALIBRATION_BASE_LENGTH = 10000;
 constexpr Single STEP_SECONDS = 0.016f;
 constexpr Single LOOP_OVERHEAD = 1.1f;
-constexpr Extended SECONDS_PER_NS = 1e-9L;
+constexpr std::int64_t NS_PER_SECOND = 1'000'000'000;
 // Well above any stopwatch's resolution and the scheduler's hiccups.
 constexpr std::int64_t LONG_ENOUGH_NS = 20'000'000;
 constexpr std::size_t TIMED_RUNS = 5;
@@ -40,15 +39,15 @@ Extended measureCountingSeconds(CountingLoop& loop, std::int32_t increments) {
   // change sped up, does not set the pace of the whole game.
   for (std::size_t i = 1; i < TIMED_RUNS; ++i) elapsed_ns[i] = timeRun(run);
   std::nth_element(elapsed_ns.begin(), elapsed_ns.begin() + TIMED_RUNS / 2, elapsed_ns.end());
-  return Extended(elapsed_ns[TIMED_RUNS / 2]) * SECONDS_PER_NS * increments / run;
+  return Extended{elapsed_ns[TIMED_RUNS / 2]} * increments / run / NS_PER_SECOND;
 }
 
 std::int32_t delayCountFor(Extended measured_s) {
-  const Single e = toSingle(std::fabs(measured_s) / 10);
+  const Single e = toSingle(abs(measured_s) / 10);
   constexpr auto LARGEST = std::numeric_limits<std::int32_t>::max();
   constexpr auto SMALLEST = std::numeric_limits<std::int32_t>::min();
   if (e == 0) return LARGEST;
-  const Extended count = (Extended{STEP_SECONDS} - Extended{e} / 4.5L) /
+  const Extended count = (Extended{STEP_SECONDS} - Extended{e} / Extended{4.5}) /
                          (Extended{LOOP_OVERHEAD} * Extended{e}) * 1000;
   if (!(count < LARGEST)) return LARGEST;
   if (!(count > SMALLEST)) return SMALLEST;
@@ -62,7 +61,7 @@ void calibrateSpeed(Game& game) {
   const std::int32_t increments = calibrationLoopLength(game.vars.speedFactor);
   const Extended measured_s = measureCountingSeconds(loop, increments);
   game.vars.delayCount = delayCountFor(measured_s);
-  loop.setPassNs(static_cast<double>(measured_s / SECONDS_PER_NS / increments));
+  loop.setPassNs((measured_s * NS_PER_SECOND / increments).toDouble());
 }
 
 }  // namespace vorkadel

@@ -31,8 +31,9 @@ void compareWaits(benchmark::State& state, Single speedFactor) {
   }
   const double measured_ms = double(waited_ns) / 1e6 / double(state.iterations());
   constexpr Extended BASE_INCREMENTS = 10000;
-  const double intended_ms = double((Extended{0.016f} - Extended{e} / 4.5L) / Extended{1.1f} *
-                                    BASE_INCREMENTS / increments) *
+  const double intended_ms = ((Extended{0.016f} - Extended{e} / Extended{4.5}) / Extended{1.1f} *
+                              BASE_INCREMENTS / increments)
+                                 .toDouble() *
                              MS_PER_S;
   state.counters["delayCount"] = delayCount;
   state.counters["measured_ms"] = measured_ms;

@@ -9,5 +9,7 @@ namespace vorkadel {
 // as |clock - t0| <= the limit. Keys typed meanwhile stay in the type-ahead buffer. Because of
 // the absolute value a wait that spans midnight ends as soon as the clock wraps to 0.
 void waitClockSeconds(Clock& clock, Single limit_s);
+// The same wait from a t0 read earlier.
+void waitClockSecondsFrom(Clock& clock, Single t0, Single limit_s);
 
 }  // namespace vorkadel

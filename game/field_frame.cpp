@@ -5,10 +5,6 @@ namespace vorkadel {
 namespace {
 constexpr std::int16_t BAR_HALF_WIDTH = 495;
 constexpr std::int16_t BAR_Y = 440;
-constexpr std::int16_t LIT = 1;
-constexpr std::int16_t SOLID = -1;
-constexpr std::int16_t FILLED_BOX = 2;
-constexpr std::int16_t CURSOR_HIDDEN = 0;
 }  // namespace
 
 void drawFieldFrame(Game& game) {

@@ -15,7 +15,6 @@ namespace vorkadel {
 
 namespace {
 
-constexpr std::int16_t FIRST_TABLE_ROW = 10;  // entry k lies on row 10 + k
 constexpr std::int16_t LAST_CLEARED_ROW = 22;
 constexpr std::size_t TABLE_AREA_WIDTH = 71;  // columns 5 to 75
 constexpr std::size_t PROMPT_WIDTH = 25;

@@ -1,8 +1,8 @@
 #include "scores/name_editor.h"
 
-#include <cmath>
 #include <string_view>
 
+#include "game/clock_wait.h"
 #include "scores/name_field.h"
 
 namespace vorkadel {
@@ -10,7 +10,6 @@ namespace vorkadel {
 namespace {
 
 constexpr std::int16_t FIELD_COLUMN = 30;
-constexpr std::int16_t FIRST_TABLE_ROW = 10;  // entry k lies on row 10 + k
 constexpr Single CURSOR_ON_SECONDS = 0.1f;
 constexpr Single BLINK_CYCLE_SECONDS = 0.2f;
 constexpr std::string_view CURSOR_MARK = "_";
@@ -62,16 +61,10 @@ class NameEditor {
   void runBlinkCycle() {
     const Single t0 = game_.pc.clock.clockSeconds();
     printAtCursor(CURSOR_MARK);
-    waitWhileWithin(t0, CURSOR_ON_SECONDS);
+    waitClockSecondsFrom(game_.pc.clock, t0, CURSOR_ON_SECONDS);
     const auto under = static_cast<char>(field_.underCursor());
     printAtCursor(std::string_view(&under, 1));
-    waitWhileWithin(t0, BLINK_CYCLE_SECONDS);
-  }
-
-  // The absolute difference lets a wait across midnight end early, as the clock falls to 0.
-  void waitWhileWithin(Single t0, Single limit_s) {
-    while (std::fabs(Extended{game_.pc.clock.clockSeconds()} - Extended{t0}) <= limit_s) {
-    }
+    waitClockSecondsFrom(game_.pc.clock, t0, BLINK_CYCLE_SECONDS);
   }
 
   Game& game_;

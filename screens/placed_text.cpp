@@ -3,7 +3,6 @@
 namespace vorkadel {
 
 void printPlacedTexts(Game& game, std::span<const PlacedText> texts) {
-  constexpr std::int16_t CURSOR_HIDDEN = 0;
   for (const PlacedText& placed : texts) {
     game.pc.screen.locateText(placed.row, placed.column, CURSOR_HIDDEN);
     game.pc.screen.printText(placed.text, placed.lineEnd);

@@ -11,11 +11,6 @@ namespace vorkadel {
 
 namespace {
 
-constexpr std::int16_t LIT = 1;
-constexpr std::int16_t DARK = 0;
-constexpr std::int16_t SOLID = -1;
-constexpr std::int16_t FILLED_BOX = 2;
-
 constexpr std::array<PlacedText, 6> TITLE_TEXTS{{
     {7, 32, " V O R K A D E L ", false},
     {9, 29, MAKERS_NOTICE_LONG, true},

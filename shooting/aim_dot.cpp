@@ -14,10 +14,14 @@ constexpr Single VELOCITY_CHANCE = 0.5f;
 // The dot's image hangs 2 units left of its position.
 constexpr std::int16_t SPRITE_OFFSET_X = -2;
 
+}  // namespace
+
 void putDot(Game& game, std::int16_t x, std::int16_t y) {
   game.pc.screen.putImageXor(static_cast<std::int16_t>(x + SPRITE_OFFSET_X), y,
                              game.vars.dotSprite);
 }
+
+namespace {
 
 // Any key but ESC waiting from before is thrown away, SPACE included.
 bool drainedWithoutEsc(Game& game) {

@@ -24,6 +24,10 @@ AxisMotion movedAlongAxis(AxisMotion axis);
 // One unit faster for a random value above 0.5, one slower otherwise, kept within +-10.
 std::int16_t changedVelocity(std::int16_t velocity, Single random);
 
+// Draws the dot's image at the position by exclusive or: a second call at the same position
+// erases it.
+void putDot(Game& game, std::int16_t x, std::int16_t y);
+
 // Places the dot at random within -240..240 with a velocity of 0..10 per axis, and draws it.
 void startAimDot(Game& game);
 // Returns after SPACE (the dot stays where it is) or ESC (shotNumber = ABORT_MARK). Keys

@@ -1,22 +1,19 @@
 #include "shooting/shot_scoring.h"
 
-#include <cmath>
-
 #include "game/clock_wait.h"
 #include "game/key_texts.h"
+#include "shooting/aim_dot.h"
 
 namespace vorkadel {
 
 namespace {
 
-constexpr std::int16_t CURSOR_HIDDEN = 0;
 constexpr std::int32_t SHOT_TONE_HZ = 100;
 constexpr Single SHOT_TONE_TICKS = 1;
 constexpr std::int16_t RING_SPACING = 20;
 constexpr std::int16_t EDGE_MARGIN = 5;
 constexpr std::int16_t NUDGE = 3;
 constexpr Single POINTS_SHOWN_S = 0.7f;
-constexpr std::int16_t SPRITE_OFFSET_X = -2;
 
 // The lower half of the cross's vertical axis, which the points text covers.
 constexpr std::int16_t AXIS_FIRST_Y = 250;
@@ -27,19 +24,14 @@ constexpr std::int16_t sign(std::int16_t value) {
   return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
 
-void putDot(Game& game) {
-  game.pc.screen.putImageXor(static_cast<std::int16_t>(game.vars.dotX + SPRITE_OFFSET_X),
-                             game.vars.dotY, game.vars.dotSprite);
-}
-
 // Erases the dot, moves it off the ring's edge, and draws it again.
 void nudgeDot(Game& game, RingEdgeMove move) {
   if (move == RingEdgeMove::None) return;
-  putDot(game);
+  putDot(game, game.vars.dotX, game.vars.dotY);
   const DotPosition moved = movedDot({game.vars.dotX, game.vars.dotY}, move);
   game.vars.dotX = moved.x;
   game.vars.dotY = moved.y;
-  putDot(game);
+  putDot(game, game.vars.dotX, game.vars.dotY);
 }
 
 void showPoints(Game& game, std::int16_t points) {
@@ -58,7 +50,7 @@ void showPoints(Game& game, std::int16_t points) {
 Extended distanceFromCentre(DotPosition dot) {
   const Extended x = dot.x;
   const Extended y = dot.y;
-  return std::sqrt(x * x + y * y);
+  return sqrt(x * x + y * y);
 }
 
 std::int16_t hitDistanceOf(DotPosition dot) {
@@ -80,7 +72,7 @@ DotPosition movedDot(DotPosition dot, RingEdgeMove move) {
 
 std::int16_t pointsAt(DotPosition dot) {
   const std::int16_t points =
-      toInt16(10 - floorOf((distanceFromCentre(dot) + 9.5L) / RING_SPACING));
+      toInt16(10 - floorOf((distanceFromCentre(dot) + Extended{9.5}) / RING_SPACING));
   return points < 0 ? std::int16_t{0} : points;
 }
 

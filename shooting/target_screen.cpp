@@ -8,8 +8,6 @@ namespace vorkadel {
 
 namespace {
 
-constexpr std::int16_t CURSOR_HIDDEN = 0;
-
 constexpr std::int16_t CROSS_FIRST_RADIUS = 250;
 constexpr std::int16_t CROSS_LAST_RADIUS = 490;
 constexpr std::int16_t CROSS_STEP = 10;

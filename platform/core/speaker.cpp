@@ -7,7 +7,9 @@ namespace vorkadel {
 
 namespace {
 constexpr Extended PERIODS_PER_TICK_UNIT = 22;
-constexpr Extended MAX_UNITS = 65535;
+// Both are 16-bit counts: the duration in whole ticks must fit, n is held at the largest.
+constexpr std::int64_t MOST_TICKS = 65535;
+constexpr std::int64_t MOST_UNITS = 65535;
 constexpr std::int32_t LOWEST_AUDIBLE_HZ = 37;
 // The moment at which the waiting rule may next let a tone in: when the first waiting tone has
 // started, or when the sounding tone is down to its last period.
@@ -23,9 +25,9 @@ std::int64_t nextChange(const ToneTimeline& tones, std::int64_t now, int waiting
 
 std::int32_t tonePeriods(Single duration_ticks) {
   if (!(duration_ticks >= 0)) return -1;  // negative, or not a number
-  const Extended n = roundHalfEven(PERIODS_PER_TICK_UNIT * Extended{duration_ticks});
-  if (n > MAX_UNITS) return -1;
-  const auto units = static_cast<std::int32_t>(n);
+  if (roundHalfEven(Extended{duration_ticks}) > MOST_TICKS) return -1;
+  const std::int64_t n = roundHalfEven(PERIODS_PER_TICK_UNIT * Extended{duration_ticks}).toInt64();
+  const auto units = static_cast<std::int32_t>(std::min(n, MOST_UNITS));
   return units + units / 2;
 }
 

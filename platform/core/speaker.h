@@ -11,7 +11,8 @@ namespace vorkadel {
 inline constexpr Single CLOCK_TICKS_PER_SECOND = 18.2f;
 
 // Tone length in timer periods for a duration in clock ticks: n = 22 x duration (halves to
-// even), lasting n + floor(n / 2) periods. Returns -1 for a duration out of range.
+// even) and at most 65 535, lasting n + floor(n / 2) periods. Returns -1 for a duration that is
+// negative or rounds to more than 65 535 ticks.
 std::int32_t tonePeriods(Single duration_ticks);
 
 class Speaker {

@@ -7,14 +7,15 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/timer_chip.h"
+
 namespace vorkadel {
 
-inline constexpr std::int64_t TONE_TIMER_HZ = 1193182;
 inline constexpr std::int64_t TONE_TIMER_DIVISOR = 2048;  // one period = 2048 timer counts
 
 // Nanoseconds that a number of tone-timer periods lasts (rounded to the nearest ns).
 constexpr std::int64_t periodsToNs(std::int64_t periods) {
-  return (periods * TONE_TIMER_DIVISOR * 1'000'000'000 + TONE_TIMER_HZ / 2) / TONE_TIMER_HZ;
+  return (periods * TONE_TIMER_DIVISOR * 1'000'000'000 + TIMER_CHIP_HZ / 2) / TIMER_CHIP_HZ;
 }
 
 struct ScheduledTone {

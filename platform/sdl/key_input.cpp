@@ -1,7 +1,7 @@
 #include "platform/sdl/key_input.h"
 
 #include "platform/sdl/key_mapping.h"
-#include "platform/sdl/unicode_cp437.h"
+#include "platform/video/unicode_cp437.h"
 
 namespace vorkadel {
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/timer_chip.h"
+
 namespace vorkadel {
 
 namespace {
 
-constexpr double TIMER_INPUT_HZ = 1'193'180;
+constexpr auto DIVISOR_NUMERATOR = static_cast<double>(SPEAKER_DIVISOR_NUMERATOR);
 constexpr double NS_PER_SECOND_D = 1e9;
 // Above this the speaker is out of hearing; the game's pauses drive it far above.
 constexpr double HIGHEST_AUDIBLE_HZ = 20'000;
@@ -46,8 +48,8 @@ double ramp(double samplesPastEdge) {
 
 double heardFrequencyHz(std::int32_t freq_hz) {
   if (freq_hz <= 0) return 0;
-  const double divisor = std::max(1.0, std::floor(TIMER_INPUT_HZ / freq_hz));
-  return TIMER_INPUT_HZ / divisor;
+  const double divisor = std::max(1.0, std::floor(DIVISOR_NUMERATOR / freq_hz));
+  return DIVISOR_NUMERATOR / divisor;
 }
 
 std::int64_t ToneRenderer::nextSampleNs() const {

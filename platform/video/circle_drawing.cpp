@@ -10,7 +10,7 @@ namespace vorkadel {
 std::optional<CircleAspect> circleAspectOf(Single aspect) {
   if (std::isnan(aspect) || aspect < 0) return std::nullopt;
   const bool swap = aspect > 1;
-  const Extended squeeze = swap ? 1.0L / static_cast<Extended>(aspect) : aspect;
+  const Extended squeeze = swap ? Extended{1} / Extended{aspect} : Extended{aspect};
   return CircleAspect{toInt32(squeeze * 256), swap};
 }
 

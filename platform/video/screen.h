@@ -15,6 +15,13 @@
 
 namespace vorkadel {
 
+// Argument values of the services, as the game passes them.
+inline constexpr std::int16_t DARK = 0;           // a colour
+inline constexpr std::int16_t LIT = 1;            // a colour, the foreground of the graphics modes
+inline constexpr std::int16_t SOLID = -1;         // drawLine's style
+inline constexpr std::int16_t FILLED_BOX = 2;     // drawLine's kind
+inline constexpr std::int16_t CURSOR_HIDDEN = 0;  // locateText's cursor flag
+
 class Screen {
  public:
   Screen(Machine& machine, Errors& errors);

@@ -67,7 +67,7 @@ void Screen::drawCircle(std::int16_t x, std::int16_t y, Single radius, std::int1
   if (!(radius_px < RADIUS_LIMIT_PIXELS)) return errors_.raise(error::OVERFLOW_ERROR);
   const PixelPoint centre = toPixel(x, y);
   auto video = machine_.video().access();
-  drawPixelEllipse(video.image(), centre, static_cast<std::int32_t>(radius_px), *squeeze,
+  drawPixelEllipse(video.image(), centre, static_cast<std::int32_t>(radius_px.toInt64()), *squeeze,
                    pixelColour(colour));
   ++video->changeCount;
 }

@@ -48,7 +48,7 @@ PixelPoint worldToPixel(const std::optional<WorldWindow>& window, std::int16_t x
 }
 
 Extended radiusToPixels(const std::optional<WorldWindow>& window, Single radius) {
-  const Extended scale = window ? static_cast<Extended>(window->sx) : 1.0L;
+  const Extended scale = window ? static_cast<Extended>(window->sx) : Extended{1};
   return roundHalfEven(static_cast<Extended>(radius) * scale);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/random_unit.h"
 
 namespace vorkadel {
@@ -12,26 +14,20 @@ TEST(Numbers, ConversionGoesHalvesToEven) {
     Extended value;
     std::int32_t expected;
   };
-  constexpr Case CASES[] = {{0.5L, 0},    {1.5L, 2},       {2.5L, 2},           {3.5L, 4},
-                            {-1.5L, -2},  {-2.5L, -2},     {-0.5L, 0},          {2.4999L, 2},
-                            {2.5001L, 3}, {-232.5L, -232}, {11499.9997L, 11500}};
+  constexpr Case CASES[] = {{0.5, 0},    {1.5, 2},       {2.5, 2},           {3.5, 4},
+                            {-1.5, -2},  {-2.5, -2},     {-0.5, 0},          {2.4999, 2},
+                            {2.5001, 3}, {-232.5, -232}, {11499.9997, 11500}};
   for (const Case& c : CASES) {
-    EXPECT_EQ(toInt32(c.value), c.expected) << "value " << double(c.value);
-    EXPECT_EQ(toInt16(c.value), c.expected) << "value " << double(c.value);
+    EXPECT_EQ(toInt32(c.value), c.expected) << "value " << c.value;
+    EXPECT_EQ(toInt16(c.value), c.expected) << "value " << c.value;
   }
 }
 
 TEST(Numbers, FloorStaysFloatingAndGoesDown) {
-  EXPECT_EQ(floorOf(2.999L), 2.0L);
-  EXPECT_EQ(floorOf(-0.001L), -1.0L);
-  EXPECT_EQ(floorOf(-0.5L), -1.0L);
-  EXPECT_EQ(floorOf(3.0L), 3.0L);
-}
-
-TEST(Numbers, IntermediatesKeepAWiderMantissaThanDouble) {
-  // 2^64 - 1 fits a 64-bit mantissa exactly but not a double's 53 bits.
-  const Extended wide = 18446744073709551615.0L;
-  EXPECT_NE(wide - 18446744073709551614.0L, 0.0L);
+  EXPECT_EQ(floorOf(2.999), 2);
+  EXPECT_EQ(floorOf(-0.001), -1);
+  EXPECT_EQ(floorOf(-0.5), -1);
+  EXPECT_EQ(floorOf(3.0), 3);
 }
 
 TEST(RandomUnit, ReplaysTheSameSequenceFromEveryStart) {

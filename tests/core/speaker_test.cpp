@@ -7,14 +7,26 @@
 namespace vorkadel {
 namespace {
 
-TEST(TonePeriods, LastTwentyTwoTimesTheTicksAndAHalfMore) {
+// n is capped at 65 535; only a duration that rounds to more than 65 535 ticks is refused.
+TEST(TonePeriods, LastTwentyTwoTimesTheTicksAndAHalfMoreUpToTheCap) {
   struct Case {
     Single ticks;
     std::int32_t periods;
   };
-  constexpr Case CASES[] = {
-      {2, 66},     {1, 33},   {0.2f, 6}, {0.01f, 0}, {0.5f, 16}, {0, 0}, {65535.0f / 22, 98302},
-      {-0.1f, -1}, {2979, -1}};
+  constexpr Case CASES[] = {{2, 66},
+                            {1, 33},
+                            {0.2f, 6},
+                            {0.01f, 0},
+                            {0.5f, 16},
+                            {0, 0},
+                            {65535.0f / 22, 98302},
+                            {2979, 98302},
+                            {65535, 98302},
+                            {65535.4f, 98302},
+                            {65534.5f, 98302},
+                            {65535.5f, -1},
+                            {65536, -1},
+                            {-0.1f, -1}};
   for (const Case& c : CASES) EXPECT_EQ(tonePeriods(c.ticks), c.periods) << "ticks " << c.ticks;
 }
 
@@ -28,7 +40,7 @@ struct SpeakerFixture : ::testing::Test {
 TEST_F(SpeakerFixture, RejectsFrequenciesAndDurationsOutOfRangeWithoutSounding) {
   errors.captureInto(failure);
   const std::pair<std::int32_t, Single> BAD[] = {{30, 1}, {1, 1},    {36, 1},
-                                                 {-1, 1}, {100, -1}, {100, 3000}};
+                                                 {-1, 1}, {100, -1}, {100, 65536}};
   for (auto [freq, ticks] : BAD) {
     failure = 0;
     speaker.playTone(freq, ticks);
@@ -36,9 +48,11 @@ TEST_F(SpeakerFixture, RejectsFrequenciesAndDurationsOutOfRangeWithoutSounding) 
   }
   EXPECT_TRUE(vm.toneLog().empty());
   speaker.playTone(37, 1);
-  speaker.playTone(0, 1);  // a pause
+  speaker.playTone(0, 1);       // a pause
+  speaker.playTone(100, 3000);  // n = 66 000, capped
   EXPECT_EQ(failure, 5);
-  EXPECT_EQ(vm.toneLog().size(), 2u);
+  ASSERT_EQ(vm.toneLog().size(), 3u);
+  EXPECT_EQ(vm.toneLog().back().periods, 98302);
 }
 
 TEST_F(SpeakerFixture, ATooShortDurationDoesNothingAtAll) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A whole game of 25 shots typed with xdotool: the fanfare (500, 300, 500, 300, 500 Hz, 66
-# periods each) is in the trace and in SDL's disk audio recording, and closing the window on
-# the high-score screen ends the program with status 0. Takes about half a minute.
+# periods each) is in the trace and in SDL's disk audio recording, and a SIGTERM on the
+# high-score screen, which SDL turns into the same quit event as a closed window, ends the
+# program with status 0. Takes about half a minute.
 # Arguments: the game binary, the driver binary.
 set -uo pipefail
 VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2")

@@ -22,6 +22,8 @@ TEST(ScriptOptions, ReadsSecondsAndTimesOfDayOrRefusesThem) {
                           {"1e3", {}},
                           {"2s", {}},
                           {"nan", {}},
+                          {"31536000", 31'536'000'000'000'000},  // a year
+                          {"31536000.5", {}},
                           {"99999999999", {}}};
   for (const Case& c : SECONDS) EXPECT_EQ(parseSeconds(c.text), c.seconds_ns) << c.text;
 
@@ -83,7 +85,9 @@ TEST(KeyScript, ReadsTimedKeysAndSkipsCommentsAndBlankLines) {
       "11 ESC\n"
       "12 CODE:200\n"
       "13 #\n"
-      "14 F10\n");
+      "14 F10\n"
+      "15 \xC3\xA9\n"        // é, code page 437's 130
+      "16 \xE2\x95\x90\n");  // ═, its 205
   const auto parsed = parseKeyScript(script);
   ASSERT_TRUE((std::holds_alternative<std::vector<ScriptedKey>>(parsed)))
       << std::get<ScriptError>(parsed).message;
@@ -93,11 +97,17 @@ TEST(KeyScript, ReadsTimedKeysAndSkipsCommentsAndBlankLines) {
                                       {11'000'000'000, PcKey::plain(27)},
                                       {12'000'000'000, PcKey::plain(200)},
                                       {13'000'000'000, PcKey::plain('#')},
-                                      {14'000'000'000, PcKey::special(68)}}));
+                                      {14'000'000'000, PcKey::special(68)},
+                                      {15'000'000'000, PcKey::plain(130)},
+                                      {16'000'000'000, PcKey::plain(205)}}));
 }
 
 TEST(KeyScript, NamesTheFirstBadLine) {
-  const char* BAD[] = {"3 NOSUCHKEY", "SPACE", "3", "3 A B", "-1 A", "x A"};
+  // Code page 437 has no euro sign and no ő; two characters, or a broken one, are no key.
+  const char* BAD[] = {"3 NOSUCHKEY",    "SPACE",      "3",
+                       "3 A B",          "-1 A",       "x A",
+                       "3 \xE2\x82\xAC", "3 \xC5\x91", "3 \xC3\xA9\xC3\xA9",
+                       "3 \xC3",         "3 \xA9"};
   for (const char* line : BAD) {
     std::istringstream script(std::string("# fine\n1 A\n") + line + "\n4 B\n");
     const auto parsed = parseKeyScript(script);

@@ -14,16 +14,16 @@ TEST(DelayCount, FollowsTheFormulaForTheMeasuredTimesOfTheTable) {
     Extended measured_s;
     std::int32_t delayCount;
   };
-  constexpr Case CASES[] = {{0.05L, 2707}, {0.11L, 1120}, {0.25L, 380},
-                            {0.5L, 89},    {0.75L, -8},   {1.0L, -57}};
+  constexpr Case CASES[] = {{0.05, 2707}, {0.11, 1120}, {0.25, 380},
+                            {0.5, 89},    {0.75, -8},   {1.0, -57}};
   for (const Case& c : CASES) {
-    EXPECT_EQ(delayCountFor(c.measured_s), c.delayCount) << "T = " << double(c.measured_s);
+    EXPECT_EQ(delayCountFor(c.measured_s), c.delayCount) << "T = " << c.measured_s;
   }
 }
 
 TEST(DelayCount, AZeroOrVanishingTimeSaturatesInsteadOfDividingByZero) {
   EXPECT_EQ(delayCountFor(0), std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(delayCountFor(1e-12L), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(delayCountFor(1e-12), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(CalibrationLoop, IsTenThousandForCgaAndElevenThousandFiveHundredForHercules) {
@@ -37,7 +37,7 @@ TEST(CountingTime, IsTheTimeOfNIncrementsMeasuredOverALongEnoughRun) {
   for (const std::int32_t increments : {1, 10000, 11500, 40000}) {
     VirtualMachine machine;
     CountingLoop loop(machine);
-    EXPECT_DOUBLE_EQ(double(measureCountingSeconds(loop, increments)), increments * 1e-6)
+    EXPECT_DOUBLE_EQ(measureCountingSeconds(loop, increments).toDouble(), increments * 1e-6)
         << increments << " increments";
     EXPECT_GE(machine.monotonicNs(), 20'000'000) << increments << " increments";
   }

@@ -26,7 +26,7 @@ TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
   EXPECT_EQ(start.vars.speedFactor, 1.0f);
   EXPECT_EQ(start.vars.circleAspect, 0.301f);
   // The virtual counting loop costs 1 us a pass: 10000 passes take 0.01 s.
-  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.01L));
+  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.01));
   EXPECT_DOUBLE_EQ(start.pc.countingLoop.passNs(), 1000);
   EXPECT_EQ(start.vars.lastError, 0);
   EXPECT_FALSE(start.pc.errors.capturing());
@@ -39,7 +39,7 @@ TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
   EXPECT_EQ(start.pc.screen.mode(), 3);
   EXPECT_EQ(start.vars.speedFactor, 1.15f);
   EXPECT_EQ(start.vars.circleAspect, 0.49f);
-  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.0115L));  // N = 11500
+  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.0115));  // N = 11500
   EXPECT_DOUBLE_EQ(start.pc.countingLoop.passNs(), 1000);
   EXPECT_EQ(start.vars.lastError, 0);
 }

@@ -54,7 +54,7 @@ TEST(ScoringRule, WorkedExamples) {
     EXPECT_EQ(move, row.move);
     const DotPosition moved = movedDot(row.fired, move);
     EXPECT_EQ(moved, row.moved) << "moved to (" << moved.x << ", " << moved.y << ")";
-    EXPECT_NEAR(static_cast<double>(distanceFromCentre(moved)), row.movedDistance, 0.005);
+    EXPECT_NEAR(distanceFromCentre(moved).toDouble(), row.movedDistance, 0.005);
     EXPECT_EQ(pointsAt(moved), row.points);
   }
 }

@@ -19,6 +19,7 @@ struct FailingCall {
 const std::vector<FailingCall>& failingCalls() {
   static const std::vector<FailingCall> CALLS = [] {
     const Single NAN_VALUE = std::numeric_limits<Single>::quiet_NaN();
+    const Single INFINITY_VALUE = std::numeric_limits<Single>::infinity();
     std::vector<FailingCall> calls{
         {"CGA mode on Hercules", 3, [](Screen& s) { s.setScreenMode(2); }, 5},
         {"Hercules mode on CGA", 2, [](Screen& s) { s.setScreenMode(3); }, 5},
@@ -40,6 +41,8 @@ const std::vector<FailingCall>& failingCalls() {
         {"negative radius", 2, [](Screen& s) { s.drawCircle(0, 0, -0.5f, 1); }, 5},
         {"NaN radius", 3, [=](Screen& s) { s.drawCircle(0, 0, NAN_VALUE, 1); }, 5},
         {"negative aspect", 2, [](Screen& s) { s.drawCircle(0, 0, 3, 1, -0.3f); }, 5},
+        {"NaN aspect", 2, [=](Screen& s) { s.drawCircle(0, 0, 3, 1, NAN_VALUE); }, 5},
+        {"infinite radius", 2, [=](Screen& s) { s.drawCircle(0, 0, INFINITY_VALUE, 1); }, 6},
         {"radius 32768 px", 2, [](Screen& s) { s.drawCircle(0, 0, 51280, 1); }, 6},
         {"radius far too big", 3, [](Screen& s) { s.drawCircle(0, 0, 1e30f, 1); }, 6},
         {"fill in text mode", 0, [](Screen& s) { s.floodFill(0, 0, 1, -1); }, 5},

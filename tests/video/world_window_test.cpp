@@ -41,8 +41,8 @@ TEST(WorldWindow, ScalesAreTheNearestDoubles) {
   EXPECT_EQ(cga->sy, 0.199);
   EXPECT_EQ(hercules->sx, 0.719);
   EXPECT_EQ(hercules->sy, 0.347);
-  EXPECT_GT(static_cast<Extended>(cga->sx) * 500, 319.5L);
-  EXPECT_LT(static_cast<Extended>(hercules->sx) * 500, 359.5L);
+  EXPECT_GT(static_cast<Extended>(cga->sx) * 500, Extended{319.5});
+  EXPECT_LT(static_cast<Extended>(hercules->sx) * 500, Extended{359.5});
 }
 
 TEST(WorldWindow, CornersInAnyOrderGiveTheSameWindow) {

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
+
+#include "platform/core/numbers.h"
+#include "platform/video/unicode_cp437.h"
 
 namespace vorkadel {
 
 namespace {
 
-constexpr long double NS_PER_SECOND_LD = 1e9L;
-// A day is enough for any script; it keeps the nanoseconds far from overflowing.
-constexpr long double MOST_SECONDS = 86'400.0L * 365;
+constexpr std::int64_t NS_PER_SECOND = 1'000'000'000;
+// A year is enough for any script; it keeps the nanoseconds far from overflowing.
+constexpr double MOST_SECONDS = 86'400.0 * 365;
 
 std::optional<int> parseField(std::string_view text, int limit) {
   int value = 0;
@@ -56,6 +58,16 @@ std::optional<ScriptError> applyOption(ScriptOptions& options, const std::string
   return {};
 }
 
+// A key's name, or one UTF-8 character that code page 437 has, typed as its byte there.
+std::optional<PcKey> scriptedKey(std::string_view word) {
+  if (const std::optional<PcKey> named = keyFromName(word)) return named;
+  const std::vector<char32_t> points = decodeUtf8(word);
+  if (points.size() != 1) return std::nullopt;
+  const std::optional<std::uint8_t> code = unicodeToCp437(points.front());
+  if (!code) return std::nullopt;
+  return PcKey::plain(*code);
+}
+
 std::vector<std::string_view> splitWords(std::string_view line) {
   constexpr std::string_view BLANKS = " \t\r";
   std::vector<std::string_view> words;
@@ -76,7 +88,7 @@ std::optional<std::int64_t> parseSeconds(std::string_view text) {
       std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
   if (failure != std::errc{} || end != text.data() + text.size()) return {};
   if (!(seconds >= 0) || seconds > MOST_SECONDS) return {};
-  return static_cast<std::int64_t>(std::llround(seconds * NS_PER_SECOND_LD));
+  return roundHalfEven(Extended{seconds} * NS_PER_SECOND).toInt64();
 }
 
 std::optional<std::int64_t> parseTimeOfDay(std::string_view text) {
@@ -113,7 +125,7 @@ std::variant<std::vector<ScriptedKey>, ScriptError> parseKeyScript(std::istream&
     const std::vector<std::string_view> words = splitWords(line);
     if (words.empty() || words.front().front() == '#') continue;
     const auto at_ns = words.size() == 2 ? parseSeconds(words[0]) : std::nullopt;
-    const auto key = words.size() == 2 ? keyFromName(words[1]) : std::nullopt;
+    const auto key = words.size() == 2 ? scriptedKey(words[1]) : std::nullopt;
     if (!at_ns || !key) {
       return ScriptError{"line " + std::to_string(number) + ": expected 'SECONDS KEY', got '" +
                          line + "'"};
@@ -134,7 +146,8 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
                            this run's alone
   --start HH:MM:SS         the time of day at which the virtual clock starts (default 12:00:00)
   --until SECONDS          stop at this virtual time if the program has not ended: status 124
-  --keys FILE              lines 'SECONDS KEY' ('#' starts a comment); KEY is one character or
+  --keys FILE              lines 'SECONDS KEY' ('#' starts a comment); KEY is one character
+                           of code page 437, written in UTF-8 (a, 7, é, ═), or
                            ESC SPACE ENTER BACKSPACE TAB HOME END INSERT DELETE LEFT RIGHT UP
                            DOWN PGUP PGDN F1..F10 or CODE:n; it is typed at that virtual time
   --snapshot SECONDS:FILE  write the screen as a PNG picture at that time (repeatable)

@@ -1,4 +1,4 @@
-#include "platform/sdl/unicode_cp437.h"
+#include "platform/video/unicode_cp437.h"
 
 #include <algorithm>
 #include <utility>
