@@ -92,38 +92,9 @@ wait_for_game() {
   game_pid=""
 }
 
-# The grey values of a PNG's pixels, the same whatever chunks the file carries.
+# The size and a checksum of a PNG's grey values, the same whatever chunks the file carries.
 png_pixels() {
-  python3 - "$1" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-pos, idat = 8, b""
-while pos < len(data):
-    (n,) = struct.unpack(">I", data[pos:pos + 4])
-    kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
-    pos += 12 + n
-    if kind == b"IHDR":
-        width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-    elif kind == b"IDAT":
-        idat += body
-assert depth == 8 and colour == 0, "8-bit grey expected"
-raw, rows, prev = zlib.decompress(idat), [], bytearray(width)
-for y in range(height):
-    kind, line = raw[y * (width + 1)], bytearray(raw[y * (width + 1) + 1:(y + 1) * (width + 1)])
-    for x in range(width):
-        left = line[x - 1] if x else 0
-        up, corner = prev[x], prev[x - 1] if x else 0
-        if kind == 1: line[x] = (line[x] + left) & 255
-        elif kind == 2: line[x] = (line[x] + up) & 255
-        elif kind == 3: line[x] = (line[x] + (left + up) // 2) & 255
-        elif kind == 4:
-            p = left + up - corner
-            pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-            line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-    rows.append(bytes(line))
-    prev = line
-print(width, height, zlib.crc32(b"".join(rows)))
-PY
+  python3 "$(dirname "${BASH_SOURCE[0]}")/grey_png.py" "$1"
 }
 
 # A whole game of 25 shots. A space typed while a shot is scored is thrown away by the next aim

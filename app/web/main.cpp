@@ -1,0 +1,12 @@
+// The game in a web page: the browser machine running the whole program.
+
+#include "app/main_loop.h"
+#include "platform/web/web_pc.h"
+
+int main() {
+  return vorkadel::runOnWebPage([](vorkadel::Pc& pc) {
+    vorkadel::GameVariables vars;
+    vorkadel::Game game{pc, vars};
+    vorkadel::runVorkadel(game);
+  });
+}

@@ -1,0 +1,63 @@
+#include "platform/web/page_bridge.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+
+// The script's side lives in machine_page.js, merged into the same module as `VorkadelPage`.
+// Times cross as milliseconds in doubles: the page's own unit, exact to well below a
+// microsecond for days.
+
+EM_JS(double, vorkadel_page_now_ms, (), { return performance.now(); });
+
+EM_ASYNC_JS(void, vorkadel_page_sleep, (double ms), { await VorkadelPage.sleep(ms); });
+
+EM_JS(void, vorkadel_page_present,
+      (const std::uint8_t* grey, int width, int height, int text, const std::uint8_t* cells,
+       double change_count),
+      {
+        VorkadelPage.present(HEAPU8.subarray(grey, grey + width * height), width, height, text != 0,
+                             HEAPU8.slice(cells, cells + 2000), change_count);
+      });
+
+EM_JS(void, vorkadel_page_tone, (double start_ms, double end_ms, int freq_hz, int periods),
+      { VorkadelPage.tone(start_ms, end_ms, freq_hz, periods); });
+
+EM_JS(void, vorkadel_page_key_taken, (int character, int scan_code, double change_count),
+      { VorkadelPage.keyTaken(character, scan_code, change_count); });
+
+namespace vorkadel {
+
+namespace {
+
+constexpr double NS_PER_MS = 1e6;
+
+double toMs(std::int64_t ns) {
+  return static_cast<double>(ns) / NS_PER_MS;
+}
+
+}  // namespace
+
+std::int64_t pageNowNs() {
+  return std::llround(vorkadel_page_now_ms() * NS_PER_MS);
+}
+
+void pageSleep(double ms) {
+  vorkadel_page_sleep(ms);
+}
+
+void pagePresent(const PagePicture& picture) {
+  vorkadel_page_present(picture.grey, picture.width, picture.height, picture.textMode ? 1 : 0,
+                        picture.cellCharacters, static_cast<double>(picture.changeCount));
+}
+
+void pageTone(std::int64_t start_ns, std::int64_t end_ns, std::int32_t freq_hz,
+              std::int32_t periods) {
+  vorkadel_page_tone(toMs(start_ns), toMs(end_ns), freq_hz, periods);
+}
+
+void pageKeyTaken(int character, int scanCode, std::uint64_t changeCount) {
+  vorkadel_page_key_taken(character, scanCode, static_cast<double>(changeCount));
+}
+
+}  // namespace vorkadel

@@ -1,0 +1,32 @@
+#pragma once
+// The calls from the machine into the page's script (platform/web/page/machine_page.js). Only
+// platform/web/ includes this.
+
+#include <cstdint>
+
+namespace vorkadel {
+
+// The page's clock in nanoseconds (performance.now(); never goes back).
+std::int64_t pageNowNs();
+// Gives the page its turn for about the milliseconds (0: one turn of its event loop) and
+// returns after it; without the 4 ms floor that nested browser timers have.
+void pageSleep(double ms);
+// Shows a grey picture of the size (lit 255) in the monitor's colour; text mode or graphics.
+// The page keeps the characters last printed into the 80 x 25 cells (for tests) and the video
+// memory's change count (for its timing log).
+struct PagePicture {
+  const std::uint8_t* grey = nullptr;
+  int width = 0;
+  int height = 0;
+  bool textMode = false;
+  const std::uint8_t* cellCharacters = nullptr;  // 25 rows of 80
+  std::uint64_t changeCount = 0;
+};
+void pagePresent(const PagePicture& picture);
+// Lays a tone out on the page's audio clock: monotonic start and end, frequency 0 for a pause.
+void pageTone(std::int64_t start_ns, std::int64_t end_ns, std::int32_t freq_hz,
+              std::int32_t periods);
+// A key the game took, for the page's timing log.
+void pageKeyTaken(int character, int scanCode, std::uint64_t changeCount);
+
+}  // namespace vorkadel

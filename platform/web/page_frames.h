@@ -1,0 +1,38 @@
+#pragma once
+// What the page shows and plays of the machine, at the display's refresh: the picture when it
+// has changed, and the tones, laid out on the page's audio clock as soon as they are queued.
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/web/web_machine.h"
+
+namespace vorkadel {
+
+class PageFrames {
+ public:
+  // Refreshes from now until destroyed.
+  explicit PageFrames(WebMachine& machine);
+  PageFrames(const PageFrames&) = delete;
+  PageFrames& operator=(const PageFrames&) = delete;
+  ~PageFrames();
+
+  // One refresh of the display.
+  void refresh();
+
+ private:
+  static int onFrame(double time, void* frames);
+  void requestFrame();
+  void present();
+  // A tone that silence() cut short sounds no longer than that.
+  void followCutTones();
+
+  WebMachine& machine_;
+  long frameRequest_ = 0;
+  std::uint64_t shownCount_ = std::numeric_limits<std::uint64_t>::max();
+  // Tones laid out that have not ended yet, as the page was told them.
+  std::vector<ScheduledTone> laidOut_;
+};
+
+}  // namespace vorkadel

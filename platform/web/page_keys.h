@@ -1,0 +1,31 @@
+#pragma once
+// The page's key presses (the DOM's KeyboardEvent.key and modifiers) turned into the keys a PC
+// keyboard delivered, apart from the machine's own keys, which never reach the game. Pure, so
+// that it is tested natively.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/core/pc_key.h"
+
+namespace vorkadel {
+
+struct PageKeyPress {
+  std::string_view key;  // KeyboardEvent.key: "a", "é", " ", "Enter", "ArrowLeft", "Dead", ...
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+};
+
+struct PageKeyMeaning {
+  std::optional<PcKey> pcKey;     // the key for the type-ahead buffer
+  bool toggleFullscreen = false;  // Alt+Enter
+};
+
+// Text becomes its code page 437 character (nothing when that code page lacks it); named keys
+// their control code or scan code; with Ctrl or Meta held a key is the browser's, not the game's.
+// The keypad needs no rule of its own: with NumLock off the browser already names its keys "Home",
+// "ArrowUp", ..., "Clear" for the 5, which gave nothing.
+PageKeyMeaning meaningOfKeyPress(const PageKeyPress& press);
+
+}  // namespace vorkadel

@@ -1,0 +1,46 @@
+#pragma once
+// The browser machine: the page's clocks, a real counting loop, and a game that gives the page
+// its turn (pictures, keys, sound) whenever it merely waits. The game runs on the page's only
+// thread; every wait yields to the browser through Asyncify and resumes where it stood.
+
+#include <cstdint>
+
+#include "platform/core/machine.h"
+
+namespace vorkadel {
+
+class WebMachine : public Machine {
+ public:
+  explicit WebMachine(VideoAdapter adapter) : adapter_(adapter) {}
+
+  VideoAdapter adapter() const override { return adapter_; }
+  bool herculesDriverResident() const override { return herculesDriverResident_; }
+  std::int64_t monotonicNs() override;
+  std::int64_t timeOfDayNs() override;
+  void charge(ServiceCall call) override;
+  void keyTaken(PcKey key) override;
+  void waitUntil(std::int64_t monotonic_ns) override;
+  void runCountingLoop(std::int32_t limit) override;
+  // The aim dot's counted wait: returns once `passes` passes of the counting loop, each
+  // taking `pass_ns` (the calibrated time of one pass), have gone by since the call.
+  // Returns at once when passes <= 0.
+  void waitCountedPasses(std::int32_t passes, double pass_ns);
+
+  // Examined afresh at every start of the program (the driver may have run meanwhile).
+  void setHerculesDriverResident(bool resident) { herculesDriverResident_ = resident; }
+  // A key from the page; false when the type-ahead buffer was full.
+  bool typeKey(PcKey key);
+
+ private:
+  void sleepUntil(std::int64_t monotonic_ns);
+  // Gives the page its turn when the game has kept it for longer than a frame.
+  void yieldIfOverdue();
+
+  VideoAdapter adapter_ = VideoAdapter::Cga;
+  bool herculesDriverResident_ = false;
+  // Calls in a row that found nothing to do: the game is idling in a wait loop.
+  int idleCalls_ = 0;
+  std::int64_t lastYield_ns_ = 0;
+};
+
+}  // namespace vorkadel

@@ -1,0 +1,180 @@
+"""The web build in a headless Chromium, driven over the DevTools protocol.
+
+Serves a build folder on 127.0.0.1, starts Debian's chromium with a fresh profile on a page of
+it, and offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard
+would, reading the canvas, reloading, and the page's own timing log (window.vorkadel.log).
+"""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import socketserver
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+# Keys by the names the tests use: (key, code, text, Windows virtual key code).
+KEYS = {
+    "ESC": ("Escape", "Escape", "", 27),
+    "ENTER": ("Enter", "Enter", "\r", 13),
+    "SPACE": (" ", "Space", " ", 32),
+    "BACKSPACE": ("Backspace", "Backspace", "", 8),
+}
+
+
+def key_press(name):
+    if name in KEYS:
+        return KEYS[name]
+    if len(name) == 1 and name.isdigit():
+        return (name, "Digit" + name, name, ord(name))
+    if len(name) == 1 and name.isalpha():
+        return (name, "Key" + name.upper(), name, ord(name.upper()))
+    return (name, "", name, 0)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm", ".js": "text/javascript"})
+
+    def log_message(self, *args):
+        pass
+
+
+class PageServer:
+    """The build folder over HTTP on a port of its own choosing."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        socketserver.ThreadingTCPServer.allow_reuse_address = True
+        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def url(self, query=""):
+        return "http://127.0.0.1:%d/index.html%s" % (self.port, query)
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def chromium_path():
+    found = os.environ.get("VORKADEL_CHROMIUM") or shutil.which("chromium")
+    if not found:
+        raise RuntimeError("no chromium on PATH (tools/install-deps installs it)")
+    return found
+
+
+class Browser:
+    """One headless Chromium with one page; close() ends it and removes its profile."""
+
+    def __init__(self, url):
+        self.profile = tempfile.mkdtemp(prefix="vorkadel-chromium.")
+        flags = ["--headless=new", "--disable-gpu", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--no-first-run",
+                 "--disable-quic", "--no-default-browser-check", "--mute-audio",
+                 "--autoplay-policy=no-user-gesture-required",
+                 "--remote-debugging-port=0", "--user-data-dir=" + self.profile]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        self.process = subprocess.Popen([chromium_path()] + flags + [url],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.socket = websocket.create_connection(self._page_socket(), timeout=60)
+        self.next_id = 0
+        self.events = []
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+
+    def _page_socket(self):
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if os.path.exists(port_file):
+                lines = open(port_file).read().split()
+                if lines:
+                    targets = json.load(urllib.request.urlopen(
+                        "http://127.0.0.1:%s/json/list" % lines[0], timeout=5))
+                    pages = [t for t in targets if t.get("type") == "page"]
+                    if pages:
+                        return pages[0]["webSocketDebuggerUrl"]
+            time.sleep(0.05)
+        raise RuntimeError("chromium did not open its DevTools port")
+
+    def call(self, method, **params):
+        self.next_id += 1
+        mine = self.next_id
+        self.socket.send(json.dumps({"id": mine, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == mine:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+            self.events.append(message)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True,
+                           returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError("page script failed: %s" % json.dumps(result["exceptionDetails"]))
+        return result["result"].get("value")
+
+    def wait_for(self, expression, seconds=20, what=None):
+        """Waits until the expression is truthy in the page; returns its value."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            time.sleep(0.02)
+        raise AssertionError("waited %ss for %s" % (seconds, what or expression))
+
+    def type_key(self, name):
+        key, code, text, virtual = key_press(name)
+        down = {"type": "keyDown", "key": key, "code": code, "windowsVirtualKeyCode": virtual}
+        if text:
+            down["text"] = text
+        self.call("Input.dispatchKeyEvent", **down)
+        self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
+                  windowsVirtualKeyCode=virtual)
+
+    def reload(self):
+        self.call("Page.reload", ignoreCache=True)
+        self.wait_for("document.readyState === 'complete' && !!window.vorkadel")
+
+    def log(self, since=0):
+        return self.evaluate("window.vorkadel ? window.vorkadel.log.slice(%d) : []" % since)
+
+    def canvas_bits(self):
+        """(width, height, bytes of 0/1 per pixel): lit where the canvas is not black."""
+        found = self.evaluate("""(() => {
+          const c = document.getElementById('screen');
+          const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+          const bits = new Uint8Array(c.width * c.height);
+          for (let i = 0; i < bits.length; ++i)
+            bits[i] = (d[4 * i] | d[4 * i + 1] | d[4 * i + 2]) ? 1 : 0;
+          let s = '';
+          for (let i = 0; i < bits.length; i += 8192)
+            s += String.fromCharCode.apply(null, bits.subarray(i, i + 8192));
+          return [c.width, c.height, btoa(s)];
+        })()""")
+        return found[0], found[1], base64.b64decode(found[2])
+
+    def close(self):
+        try:
+            self.socket.close()
+        finally:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+            shutil.rmtree(self.profile, ignore_errors=True)

@@ -1,0 +1,213 @@
+"""End-to-end tests of the web build in headless Chromium over the DevTools protocol.
+
+Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT
+CASE: title_cga | title_hercules | menu_keys | whole_game
+The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
+"""
+
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from grey_png import read_grey_png  # noqa: E402
+from page_driver import Browser, PageServer  # noqa: E402
+
+SHOTS = 25
+SHOT_TONE = (100, 33)  # the shot's tone: Hz, periods
+FANFARE_TONE = (500, 66)
+
+
+def fail(message):
+    raise AssertionError(message)
+
+
+def snapshot(script, adapter, keys, at_s):
+    """The virtual machine's picture at the virtual moment, lit pixels 1."""
+    with tempfile.TemporaryDirectory() as folder:
+        open(os.path.join(folder, "VORKADEL.HS"), "wb").close()
+        with open(os.path.join(folder, "keys.txt"), "w") as key_file:
+            key_file.write("".join("%s %s\n" % key for key in keys))
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        if adapter == "hercules":
+            # The driver resident: the first start finds the Hercules mode.
+            open(os.path.join(runtime, "vorkadel-hercules-driver"), "w").write("resident\n")
+        subprocess.run([script, "--video", adapter, "--keys", "keys.txt", "--snapshot",
+                        "%s:shot.png" % at_s, "--until", str(at_s + 0.5)], cwd=folder,
+                       env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        width, height, grey = read_grey_png(os.path.join(folder, "shot.png"))
+    return width, height, bytes(1 if value else 0 for value in grey)
+
+
+def frames(page):
+    return page.evaluate("window.vorkadel.log.filter(e => e.ev === 'frame').length")
+
+
+def wait_until_still(page, quiet_s=0.8, seconds=20):
+    """Waits for a first picture and then until the picture has not changed for a while."""
+    page.wait_for("window.vorkadel && window.vorkadel.log.some(e => e.ev === 'frame')",
+                  seconds, "a first frame")
+    deadline = time.time() + seconds
+    count, since = frames(page), time.time()
+    while time.time() < deadline:
+        time.sleep(0.1)
+        now = frames(page)
+        if now != count:
+            count, since = now, time.time()
+        elif time.time() - since >= quiet_s:
+            return
+    fail("the picture kept changing for %ss" % seconds)
+
+
+def expect_canvas(page, expected, what):
+    width, height, bits = page.canvas_bits()
+    if (width, height) != expected[:2]:
+        fail("%s: canvas %dx%d, the snapshot %dx%d" % ((what, width, height) + expected[:2]))
+    differing = [i for i in range(len(bits)) if bits[i] != expected[2][i]]
+    if differing:
+        first = differing[0]
+        fail("%s: %d pixels differ from the snapshot, the first at x %d, y %d"
+             % (what, len(differing), first % width, first // width))
+
+
+def wait_key_taken(page, character, seconds=10):
+    page.wait_for("window.vorkadel.log.some(e => e.ev === 'key_taken' && e.character === %d)"
+                  % character, seconds, "the game to take key %d" % character)
+
+
+def tone_count(page, tone):
+    return page.evaluate("window.vorkadel.log.filter(e => e.ev === 'tone' && e.hz === %d && "
+                         "e.periods === %d).length" % tone)
+
+
+def screen_text(page):
+    return "\n".join(page.evaluate("window.vorkadel.screenText()"))
+
+
+def test_title(server, script, adapter):
+    query = "?video=hercules&monitor=amber" if adapter == "hercules" else ""
+    page = Browser(server.url(query))
+    try:
+        wait_until_still(page)
+        expect_canvas(page, snapshot(script, adapter, [], 5.0), "the title screen")
+        if adapter == "hercules":
+            resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
+            if resident != "resident":
+                fail("the page's driver left no marker in the session")
+    finally:
+        page.close()
+
+
+def test_menu_keys(server, script):
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        page.type_key("2")
+        wait_key_taken(page, ord("2"))
+        wait_until_still(page)
+        expect_canvas(page, snapshot(script, "cga", [(1.0, "2")], 2.0), "the instructions")
+        shown = frames(page)
+        page.type_key("ESC")
+        wait_key_taken(page, 27)
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'frame').length > %d" % shown,
+                      10, "the title screen after ESC")
+        wait_until_still(page)
+        page.type_key("9")
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'ended' && e.status === 0)", 10,
+                      "the program to end with status 0")
+        said = page.evaluate("document.getElementById('status').textContent")
+        if "ended" not in said:
+            fail("the page does not say that the program ended: %r" % said)
+    finally:
+        page.close()
+
+
+def high_score_file(entries):
+    data = b""
+    for name, score in entries:
+        data += name.encode("ascii").ljust(15, b" ") + struct.pack("<i", score)
+    return data
+
+
+def names_in(data):
+    return [data[i:i + 15].decode("cp437").rstrip(" \0") for i in range(0, len(data) - 18, 19)]
+
+
+def play_shots(page):
+    """A space waits for the last shot's scoring; one that fired nothing is typed again."""
+    page.type_key("1")
+    wait_key_taken(page, ord("1"))
+    shots = tries = 0
+    while shots < SHOTS and tries < 6 * SHOTS:
+        page.type_key("SPACE")
+        tries += 1
+        deadline = time.time() + 1.5
+        while time.time() < deadline and tone_count(page, SHOT_TONE) <= shots:
+            time.sleep(0.05)
+        fired = tone_count(page, SHOT_TONE)
+        if fired > shots:
+            shots = fired
+            time.sleep(0.9)
+    if shots < SHOTS:
+        fail("only %d shots fired with %d spaces" % (shots, tries))
+
+
+def test_whole_game(server):
+    imported = [("ANNA", 9000), ("BERT", 800), ("CEES", 70), ("DIRK", 6), ("EVA", 0), ("FRANS", 0)]
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        page.evaluate("window.vorkadel.importHighScores(new Uint8Array(%s))"
+                      % list(high_score_file(imported)))
+        play_shots(page)
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'tone' && e.hz === 500 && "
+                      "e.periods === 66).length >= 3", 10, "the fanfare")
+        page.wait_for("window.vorkadel.screenText().join('').includes('ANNA')", 10,
+                      "the imported table on the high-score screen")
+        text = screen_text(page)
+        for name in ("ANNA", "BERT", "CEES", "DIRK"):
+            if name not in text:
+                fail("imported %s is not on the high-score screen:\n%s" % (name, text))
+        time.sleep(0.5)
+        saves = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'persisted').length")
+        for key in ("W", "E", "B", "ENTER"):
+            page.type_key(key)
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'persisted').length > %d"
+                      % saves, 10, "the save written through to IndexedDB")
+        page.reload()
+        stored = bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))"))
+        names = names_in(stored)
+        if "WEB" not in names or names[:1] != ["ANNA"]:
+            fail("after a reload the table holds %s" % names)
+    finally:
+        page.close()
+
+
+def main():
+    case, build, script = sys.argv[1], sys.argv[2], sys.argv[3]
+    if not os.path.exists(os.path.join(build, "vorkadel.wasm")):
+        fail("no web build in %s (cmake --preset web && cmake --build --preset web)" % build)
+    server = PageServer(build)
+    try:
+        if case in ("title_cga", "title_hercules"):
+            test_title(server, script, case.split("_")[1])
+        elif case == "menu_keys":
+            test_menu_keys(server, script)
+        elif case == "whole_game":
+            test_whole_game(server)
+        else:
+            fail("no test case %s" % case)
+    finally:
+        server.close()
+    print("PASS", case)
+
+
+if __name__ == "__main__":
+    main()
