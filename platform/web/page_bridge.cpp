@@ -10,7 +10,11 @@
 
 EM_JS(double, vorkadel_page_now_ms, (), { return performance.now(); });
 
-EM_ASYNC_JS(void, vorkadel_page_sleep, (double ms), { await VorkadelPage.sleep(ms); });
+EM_ASYNC_JS(void, vorkadel_page_sleep, (double ms), { await VorkadelPage.sleep(ms, false); });
+
+EM_ASYNC_JS(void, vorkadel_page_nap, (double ms), { await VorkadelPage.sleep(ms, true); });
+
+EM_JS(void, vorkadel_page_key_typed, (), { VorkadelPage.keyTyped(); });
 
 EM_JS(void, vorkadel_page_present,
       (const std::uint8_t* grey, int width, int height, int text, const std::uint8_t* cells,
@@ -22,6 +26,9 @@ EM_JS(void, vorkadel_page_present,
 
 EM_JS(void, vorkadel_page_tone, (double start_ms, double end_ms, int freq_hz, int periods),
       { VorkadelPage.tone(start_ms, end_ms, freq_hz, periods); });
+
+EM_JS(void, vorkadel_page_counted, (int passes, double start_ms, double end_ms),
+      { VorkadelPage.counted(passes, start_ms, end_ms); });
 
 EM_JS(void, vorkadel_page_key_taken, (int character, int scan_code, double change_count),
       { VorkadelPage.keyTaken(character, scan_code, change_count); });
@@ -46,6 +53,14 @@ void pageSleep(double ms) {
   vorkadel_page_sleep(ms);
 }
 
+void pageNap(double ms) {
+  vorkadel_page_nap(ms);
+}
+
+void pageKeyTyped() {
+  vorkadel_page_key_typed();
+}
+
 void pagePresent(const PagePicture& picture) {
   vorkadel_page_present(picture.grey, picture.width, picture.height, picture.textMode ? 1 : 0,
                         picture.cellCharacters, static_cast<double>(picture.changeCount));
@@ -54,6 +69,10 @@ void pagePresent(const PagePicture& picture) {
 void pageTone(std::int64_t start_ns, std::int64_t end_ns, std::int32_t freq_hz,
               std::int32_t periods) {
   vorkadel_page_tone(toMs(start_ns), toMs(end_ns), freq_hz, periods);
+}
+
+void pageCounted(std::int32_t passes, std::int64_t start_ns, std::int64_t end_ns) {
+  vorkadel_page_counted(passes, toMs(start_ns), toMs(end_ns));
 }
 
 void pageKeyTaken(int character, int scanCode, std::uint64_t changeCount) {

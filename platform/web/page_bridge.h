@@ -11,6 +11,9 @@ std::int64_t pageNowNs();
 // Gives the page its turn for about the milliseconds (0: one turn of its event loop) and
 // returns after it; without the 4 ms floor that nested browser timers have.
 void pageSleep(double ms);
+// The same, but a key typed meanwhile ends it at once (pageKeyTyped).
+void pageNap(double ms);
+void pageKeyTyped();
 // Shows a grey picture of the size (lit 255) in the monitor's colour; text mode or graphics.
 // The page keeps the characters last printed into the 80 x 25 cells (for tests) and the video
 // memory's change count (for its timing log).
@@ -26,6 +29,8 @@ void pagePresent(const PagePicture& picture);
 // Lays a tone out on the page's audio clock: monotonic start and end, frequency 0 for a pause.
 void pageTone(std::int64_t start_ns, std::int64_t end_ns, std::int32_t freq_hz,
               std::int32_t periods);
+// A run of the counting loop (or a counted wait) from start to end, for the page's timing log.
+void pageCounted(std::int32_t passes, std::int64_t start_ns, std::int64_t end_ns);
 // A key the game took, for the page's timing log.
 void pageKeyTaken(int character, int scanCode, std::uint64_t changeCount);
 

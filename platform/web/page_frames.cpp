@@ -15,23 +15,28 @@ PageFrames::PageFrames(WebMachine& machine) : machine_(machine) {
     pageTone(tone.start_ns, tone.end_ns, tone.freq_hz, tone.periods);
     laidOut_.push_back(tone);
   });
-  requestFrame();
+  machine_.setBeforePageTurn([this] { requestFrameIfDue(); });
 }
 
 PageFrames::~PageFrames() {
   machine_.tones().setListener(nullptr);
-  emscripten_cancel_animation_frame(frameRequest_);
+  machine_.setBeforePageTurn(nullptr);
+  if (frameRequested_) emscripten_cancel_animation_frame(frameRequest_);
 }
 
 EM_BOOL PageFrames::onFrame(double /*time*/, void* frames) {
   auto* self = static_cast<PageFrames*>(frames);
+  self->frameRequested_ = false;
   self->refresh();
-  self->requestFrame();
   return EM_FALSE;
 }
 
-void PageFrames::requestFrame() {
+// Tones laid out may yet be cut short, which the page must follow.
+void PageFrames::requestFrameIfDue() {
+  if (frameRequested_) return;
+  if (machine_.video().changeCount() == shownCount_ && laidOut_.empty()) return;
   frameRequest_ = emscripten_request_animation_frame(onFrame, this);
+  frameRequested_ = true;
 }
 
 void PageFrames::refresh() {

@@ -1,6 +1,8 @@
 #pragma once
-// What the page shows and plays of the machine, at the display's refresh: the picture when it
-// has changed, and the tones, laid out on the page's audio clock as soon as they are queued.
+// What the page shows and plays of the machine: the picture at the display's next refresh
+// once it has changed, and the tones, laid out on the page's audio clock as soon as they are
+// queued. A refresh is asked for only when there is something to do, so that a still picture
+// costs the page nothing.
 
 #include <cstdint>
 #include <limits>
@@ -12,7 +14,7 @@ namespace vorkadel {
 
 class PageFrames {
  public:
-  // Refreshes from now until destroyed.
+  // Follows the machine from now until destroyed.
   explicit PageFrames(WebMachine& machine);
   PageFrames(const PageFrames&) = delete;
   PageFrames& operator=(const PageFrames&) = delete;
@@ -23,13 +25,14 @@ class PageFrames {
 
  private:
   static int onFrame(double time, void* frames);
-  void requestFrame();
+  void requestFrameIfDue();
   void present();
   // A tone that silence() cut short sounds no longer than that.
   void followCutTones();
 
   WebMachine& machine_;
   long frameRequest_ = 0;
+  bool frameRequested_ = false;
   std::uint64_t shownCount_ = std::numeric_limits<std::uint64_t>::max();
   // Tones laid out that have not ended yet, as the page was told them.
   std::vector<ScheduledTone> laidOut_;

@@ -13,10 +13,15 @@ namespace {
 
 constexpr double NS_PER_MS = 1e6;
 // As on the desktop: a second empty poll in a row naps briefly, a game that has idled for a
-// while (a menu waiting for its choice) longer, which still answers a key within 4 ms.
-constexpr double SHORT_NAP_MS = 1;
-constexpr double LONG_NAP_MS = 4;
-constexpr int CALLS_BEFORE_LONG_NAPS = 200;
+// while longer. One that has done nothing but wait for a long while (a menu waiting for its
+// choice) sleeps the longest: a typed key ends any nap at once, and the clock that a wait
+// watches steps only every 55 ms.
+struct Nap {
+  int afterIdleCalls = 0;
+  double ms = 0;
+};
+constexpr Nap NAPS[] = {{2, 1}, {200, 2}, {1000, 50}};
+constexpr int MOST_IDLE_CALLS = 1000;
 // A browser timer may fire a few milliseconds late: a wait sleeps to this much before its end
 // and spins the rest, so that it ends on time.
 constexpr std::int64_t SPIN_NS = 2'000'000;
@@ -38,13 +43,13 @@ std::int64_t WebMachine::timeOfDayNs() {
 // the game sees depends on the nap.
 void WebMachine::charge(ServiceCall call) {
   const bool empty = call == ServiceCall::NoKey || call == ServiceCall::ClockUnchanged;
-  idleCalls_ = empty ? std::min(idleCalls_ + 1, CALLS_BEFORE_LONG_NAPS + 1) : 0;
-  if (idleCalls_ > 1) {
-    pageSleep(idleCalls_ > CALLS_BEFORE_LONG_NAPS ? LONG_NAP_MS : SHORT_NAP_MS);
-    lastYield_ns_ = monotonicNs();
-    return;
+  idleCalls_ = empty ? std::min(idleCalls_ + 1, MOST_IDLE_CALLS) : 0;
+  double nap_ms = 0;
+  for (const Nap& nap : NAPS) {
+    if (idleCalls_ >= nap.afterIdleCalls) nap_ms = nap.ms;
   }
-  yieldIfOverdue();
+  if (nap_ms <= 0) return yieldIfOverdue();
+  givePageTurn(nap_ms, true);
 }
 
 void WebMachine::keyTaken(PcKey key) {
@@ -57,34 +62,45 @@ void WebMachine::waitUntil(std::int64_t monotonic_ns) {
 
 void WebMachine::runCountingLoop(std::int32_t limit) {
   idleCalls_ = 0;
+  const std::int64_t start_ns = monotonicNs();
   countUpTo(limit);
+  pageCounted(limit, start_ns, monotonicNs());
 }
 
 void WebMachine::waitCountedPasses(std::int32_t passes, double pass_ns) {
   if (passes <= 0) return;
-  const std::int64_t start_ns = monotonicNs();
   idleCalls_ = 0;
+  const std::int64_t start_ns = monotonicNs();
   sleepUntil(start_ns + std::llround(passes * pass_ns));
+  pageCounted(passes, start_ns, monotonicNs());
 }
 
 bool WebMachine::typeKey(PcKey key) {
-  return typeAhead().push(key);
+  const bool typed = typeAhead().push(key);
+  pageKeyTyped();
+  return typed;
 }
 
 void WebMachine::sleepUntil(std::int64_t monotonic_ns) {
   for (std::int64_t left_ns = monotonic_ns - monotonicNs(); left_ns > 0;
        left_ns = monotonic_ns - monotonicNs()) {
-    if (left_ns > SPIN_NS) {
-      pageSleep(static_cast<double>(left_ns - SPIN_NS) / NS_PER_MS);
-      lastYield_ns_ = monotonicNs();
-    }
+    if (left_ns > SPIN_NS) givePageTurn(static_cast<double>(left_ns - SPIN_NS) / NS_PER_MS, false);
   }
 }
 
 void WebMachine::yieldIfOverdue() {
   const std::int64_t now_ns = monotonicNs();
   if (now_ns - lastYield_ns_ < LONGEST_TURN_NS) return;
-  pageSleep(0);
+  givePageTurn(0, false);
+}
+
+void WebMachine::givePageTurn(double ms, bool endedByKey) {
+  if (beforePageTurn_) beforePageTurn_();
+  if (endedByKey) {
+    pageNap(ms);
+  } else {
+    pageSleep(ms);
+  }
   lastYield_ns_ = monotonicNs();
 }
 

@@ -4,6 +4,7 @@
 // thread; every wait yields to the browser through Asyncify and resumes where it stood.
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/machine.h"
 
@@ -30,9 +31,15 @@ class WebMachine : public Machine {
   void setHerculesDriverResident(bool resident) { herculesDriverResident_ = resident; }
   // A key from the page; false when the type-ahead buffer was full.
   bool typeKey(PcKey key);
+  // Called just before every turn the game gives the page: the only moments at which the page
+  // can show anything.
+  void setBeforePageTurn(std::function<void()> beforeTurn) {
+    beforePageTurn_ = std::move(beforeTurn);
+  }
 
  private:
   void sleepUntil(std::int64_t monotonic_ns);
+  void givePageTurn(double ms, bool endedByKey);
   // Gives the page its turn when the game has kept it for longer than a frame.
   void yieldIfOverdue();
 
@@ -41,6 +48,7 @@ class WebMachine : public Machine {
   // Calls in a row that found nothing to do: the game is idling in a wait loop.
   int idleCalls_ = 0;
   std::int64_t lastYield_ns_ = 0;
+  std::function<void()> beforePageTurn_;
 };
 
 }  // namespace vorkadel

@@ -63,14 +63,23 @@ var VorkadelPage = (() => {
 
   // A turn for the page. A timer started from a message task is not nested in the game's
   // previous timer, so it keeps its own length instead of the 4 ms floor of nested timers.
+  // A nap (a wait for a key) also ends when a key is typed.
   const channel = new MessageChannel();
   let wake = null;
+  let endNap = null;
   channel.port1.onmessage = () => wake();
-  function sleep(ms) {
+  function sleep(ms, nap) {
     return new Promise((resolve) => {
-      wake = ms > 0 ? () => setTimeout(resolve, ms) : resolve;
+      wake = () => {
+        if (ms <= 0) return resolve();
+        const timer = setTimeout(() => { endNap = null; resolve(); }, ms);
+        if (nap) endNap = () => { clearTimeout(timer); endNap = null; resolve(); };
+      };
       channel.port2.postMessage(0);
     });
+  }
+  function keyTyped() {
+    if (endNap) endNap();
   }
 
   // The speaker: each tone an oscillator on the audio clock. Browsers hold sound back until
@@ -261,8 +270,10 @@ var VorkadelPage = (() => {
 
   window.vorkadel = { exportHighScores, importHighScores, log, settings, screenText };
   return {
-    settings, sleep, present, tone, keyTaken: (character, scanCode, changeCount) =>
+    settings, sleep, keyTyped, present, tone,
+    keyTaken: (character, scanCode, changeCount) =>
       note({ ev: 'key_taken', character, scanCode, change: changeCount }),
+    counted: (passes, start, end) => note({ ev: 'count', passes, start, end }),
     openGameFolder, driverResident, installDriver, toggleFullscreen, programEnded,
   };
 })();
