@@ -80,7 +80,6 @@ class Browser:
         flags = ["--headless=new", "--disable-gpu", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--no-first-run",
                  "--disable-quic", "--no-default-browser-check", "--mute-audio",
-                 "--autoplay-policy=no-user-gesture-required",
                  "--remote-debugging-port=0", "--user-data-dir=" + self.profile]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")

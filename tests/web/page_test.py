@@ -20,7 +20,6 @@ from page_driver import Browser, PageServer  # noqa: E402
 
 SHOTS = 25
 SHOT_TONE = (100, 33)  # the shot's tone: Hz, periods
-FANFARE_TONE = (500, 66)
 
 
 def fail(message):
@@ -167,8 +166,8 @@ def test_whole_game(server):
         page.evaluate("window.vorkadel.importHighScores(new Uint8Array(%s))"
                       % list(high_score_file(imported)))
         play_shots(page)
-        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'tone' && e.hz === 500 && "
-                      "e.periods === 66).length >= 3", 10, "the fanfare")
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'voice' && e.hz === 500)"
+                      ".length >= 3", 10, "the fanfare sounding on the page's audio clock")
         page.wait_for("window.vorkadel.screenText().join('').includes('ANNA')", 10,
                       "the imported table on the high-score screen")
         text = screen_text(page)

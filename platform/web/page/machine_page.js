@@ -124,6 +124,7 @@ var VorkadelPage = (() => {
       oscillator.onended = () => voices.delete(startMs);
       voice = { oscillator, envelope };
       voices.set(startMs, voice);
+      note({ ev: 'voice', hz, at: start });
     }
     voice.envelope.gain.cancelScheduledValues(Math.max(start + RAMP_S, end - RAMP_S));
     voice.envelope.gain.setValueAtTime(1, Math.max(start + RAMP_S, end - RAMP_S));
