@@ -27,6 +27,9 @@ EM_JS(void, vorkadel_page_present,
 EM_JS(void, vorkadel_page_tone, (double start_ms, double end_ms, int freq_hz, int periods),
       { VorkadelPage.tone(start_ms, end_ms, freq_hz, periods); });
 
+EM_JS(void, vorkadel_page_tone_cut, (double start_ms, double end_ms),
+      { VorkadelPage.toneCut(start_ms, end_ms); });
+
 EM_JS(void, vorkadel_page_counted, (int passes, double start_ms, double end_ms),
       { VorkadelPage.counted(passes, start_ms, end_ms); });
 
@@ -66,9 +69,12 @@ void pagePresent(const PagePicture& picture) {
                         picture.cellCharacters, static_cast<double>(picture.changeCount));
 }
 
-void pageTone(std::int64_t start_ns, std::int64_t end_ns, std::int32_t freq_hz,
-              std::int32_t periods) {
-  vorkadel_page_tone(toMs(start_ns), toMs(end_ns), freq_hz, periods);
+void pageTone(const ScheduledTone& tone) {
+  vorkadel_page_tone(toMs(tone.start_ns), toMs(tone.end_ns), tone.freq_hz, tone.periods);
+}
+
+void pageToneCut(const ScheduledTone& tone) {
+  vorkadel_page_tone_cut(toMs(tone.start_ns), toMs(tone.end_ns));
 }
 
 void pageCounted(std::int32_t passes, std::int64_t start_ns, std::int64_t end_ns) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/core/tone_timeline.h"
+
 namespace vorkadel {
 
 // The page's clock in nanoseconds (performance.now(); never goes back).
@@ -27,8 +29,9 @@ struct PagePicture {
 };
 void pagePresent(const PagePicture& picture);
 // Lays a tone out on the page's audio clock: monotonic start and end, frequency 0 for a pause.
-void pageTone(std::int64_t start_ns, std::int64_t end_ns, std::int32_t freq_hz,
-              std::int32_t periods);
+void pageTone(const ScheduledTone& tone);
+// A tone laid out before now ends earlier (or, ending at its start, never sounds).
+void pageToneCut(const ScheduledTone& tone);
 // A run of the counting loop (or a counted wait) from start to end, for the page's timing log.
 void pageCounted(std::int32_t passes, std::int64_t start_ns, std::int64_t end_ns);
 // A key the game took, for the page's timing log.

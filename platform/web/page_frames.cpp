@@ -12,7 +12,7 @@ namespace vorkadel {
 
 PageFrames::PageFrames(WebMachine& machine) : machine_(machine) {
   machine_.tones().setListener([this](const ScheduledTone& tone) {
-    pageTone(tone.start_ns, tone.end_ns, tone.freq_hz, tone.periods);
+    pageTone(tone);
     laidOut_.push_back(tone);
   });
   machine_.setBeforePageTurn([this] { requestFrameIfDue(); });
@@ -71,7 +71,7 @@ void PageFrames::followCutTones() {
         held != sounding.end() ? held->end_ns : std::max(told.start_ns, now_ns);
     if (end_ns == told.end_ns) continue;
     told.end_ns = end_ns;
-    pageTone(told.start_ns, told.end_ns, told.freq_hz, told.periods);
+    pageToneCut(told);
   }
   std::erase_if(laidOut_, [now_ns](const ScheduledTone& tone) { return tone.end_ns <= now_ns; });
 }

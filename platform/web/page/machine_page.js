@@ -107,29 +107,35 @@ var VorkadelPage = (() => {
     return audio.currentTime + (ms - performance.now()) / 1000 + (audio.baseLatency || 0);
   }
   function tone(startMs, endMs, hz, periods) {
-    if (!voices.has(startMs)) note({ ev: 'tone', start: startMs, end: endMs, hz, periods });
+    note({ ev: 'tone', start: startMs, end: endMs, hz, periods });
     if (!audio || audio.state !== 'running' || hz <= 0 || hz > HIGHEST_AUDIBLE_HZ) return;
     const start = Math.max(audio.currentTime, audioTime(startMs));
-    const end = Math.max(start, audioTime(endMs));
-    let voice = voices.get(startMs);
-    if (!voice) {
-      const oscillator = audio.createOscillator();
-      const envelope = audio.createGain();
-      oscillator.type = 'square';
-      oscillator.frequency.value = hz;
-      envelope.gain.setValueAtTime(0, start);
-      envelope.gain.linearRampToValueAtTime(1, start + RAMP_S);
-      oscillator.connect(envelope).connect(master);
-      oscillator.start(start);
-      oscillator.onended = () => voices.delete(startMs);
-      voice = { oscillator, envelope };
-      voices.set(startMs, voice);
-      note({ ev: 'voice', hz, at: start });
-    }
-    voice.envelope.gain.cancelScheduledValues(Math.max(start + RAMP_S, end - RAMP_S));
-    voice.envelope.gain.setValueAtTime(1, Math.max(start + RAMP_S, end - RAMP_S));
+    const oscillator = audio.createOscillator();
+    const envelope = audio.createGain();
+    oscillator.type = 'square';
+    oscillator.frequency.value = hz;
+    envelope.gain.setValueAtTime(0, start);
+    envelope.gain.linearRampToValueAtTime(1, start + RAMP_S);
+    oscillator.connect(envelope).connect(master);
+    oscillator.start(start);
+    oscillator.onended = () => voices.delete(startMs);
+    const voice = { oscillator, envelope, start };
+    voices.set(startMs, voice);
+    endVoice(voice, endMs);
+    note({ ev: 'voice', hz, at: start });
+  }
+  function endVoice(voice, endMs) {
+    const end = Math.max(voice.start, audioTime(endMs));
+    const fade = Math.max(voice.start + RAMP_S, end - RAMP_S);
+    voice.envelope.gain.cancelScheduledValues(fade);
+    voice.envelope.gain.setValueAtTime(1, fade);
     voice.envelope.gain.linearRampToValueAtTime(0, end);
     voice.oscillator.stop(end + RAMP_S);
+  }
+  function toneCut(startMs, endMs) {
+    note({ ev: 'tone_cut', start: startMs, end: endMs });
+    const voice = voices.get(startMs);
+    if (voice) endVoice(voice, endMs);
   }
 
   // The game folder in IndexedDB. Every close of a file written and every rename in the folder
@@ -271,7 +277,7 @@ var VorkadelPage = (() => {
 
   window.vorkadel = { exportHighScores, importHighScores, log, settings, screenText };
   return {
-    settings, sleep, keyTyped, present, tone,
+    settings, sleep, keyTyped, present, tone, toneCut,
     keyTaken: (character, scanCode, changeCount) =>
       note({ ev: 'key_taken', character, scanCode, change: changeCount }),
     counted: (passes, start, end) => note({ ev: 'count', passes, start, end }),
