@@ -75,7 +75,8 @@ def chromium_path():
 class Browser:
     """One headless Chromium with one page; close() ends it and removes its profile."""
 
-    def __init__(self, url):
+    def __init__(self, url, before_page_script=None):
+        """before_page_script, when given, runs in the page ahead of the page's own scripts."""
         self.profile = tempfile.mkdtemp(prefix="vorkadel-chromium.")
         flags = ["--headless=new", "--disable-gpu", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--no-first-run",
@@ -83,13 +84,17 @@ class Browser:
                  "--remote-debugging-port=0", "--user-data-dir=" + self.profile]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")
-        self.process = subprocess.Popen([chromium_path()] + flags + [url],
+        start = "about:blank" if before_page_script else url
+        self.process = subprocess.Popen([chromium_path()] + flags + [start],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.socket = websocket.create_connection(self._page_socket(), timeout=60)
         self.next_id = 0
         self.events = []
         self.call("Runtime.enable")
         self.call("Page.enable")
+        if before_page_script:
+            self.call("Page.addScriptToEvaluateOnNewDocument", source=before_page_script)
+            self.call("Page.navigate", url=url)
 
     def _page_socket(self):
         port_file = os.path.join(self.profile, "DevToolsActivePort")
@@ -150,6 +155,16 @@ class Browser:
 
     def log(self, since=0):
         return self.evaluate("window.vorkadel ? window.vorkadel.log.slice(%d) : []" % since)
+
+    def lit_colour(self):
+        """The colour of the canvas's first lit pixel, [r, g, b]."""
+        return self.evaluate("""(() => {
+          const c = document.getElementById('screen');
+          const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+          for (let i = 0; i < d.length; i += 4)
+            if (d[i] | d[i + 1] | d[i + 2]) return [d[i], d[i + 1], d[i + 2]];
+          return null;
+        })()""")
 
     def canvas_bits(self):
         """(width, height, bytes of 0/1 per pixel): lit where the canvas is not black."""

@@ -1,7 +1,7 @@
 """End-to-end tests of the web build in headless Chromium over the DevTools protocol.
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT
-CASE: title_cga | title_hercules | menu_keys | whole_game
+CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -19,6 +19,8 @@ from grey_png import read_grey_png  # noqa: E402
 from page_driver import Browser, PageServer  # noqa: E402
 
 SHOTS = 25
+WHITE, AMBER = [255, 255, 255], [255, 176, 0]
+MESSAGE_C = ("moet U eerst het programma KWTHERC.COM", "draaien (aanpassing voor Hercules videosysteem).")
 SHOT_TONE = (100, 33)  # the shot's tone: Hz, periods
 
 
@@ -96,10 +98,31 @@ def test_title(server, script, adapter):
     try:
         wait_until_still(page)
         expect_canvas(page, snapshot(script, adapter, [], 5.0), "the title screen")
+        colour = page.lit_colour()
+        if colour != (AMBER if adapter == "hercules" else WHITE):
+            fail("lit pixels are %s" % colour)
         if adapter == "hercules":
             resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
             if resident != "resident":
                 fail("the page's driver left no marker in the session")
+    finally:
+        page.close()
+
+
+def test_driver_fails(server):
+    """A tab whose session keeps nothing: the driver runs, the fresh start still finds no
+    Hercules mode, and message C ends the program as on the desktop."""
+    no_session = "Storage.prototype.setItem = () => { throw new Error('no storage'); };"
+    page = Browser(server.url("?video=hercules"), before_page_script=no_session)
+    try:
+        page.wait_for("window.vorkadel && window.vorkadel.screenText().join('').includes("
+                      "'KWTHERC.COM')", 20, "message C")
+        text = screen_text(page)
+        for line in MESSAGE_C:
+            if line not in text:
+                fail("message C lacks %r:\n%s" % (line, text))
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'ended' && e.status === 0)", 20,
+                      "the program to end after message C")
     finally:
         page.close()
 
@@ -197,6 +220,8 @@ def main():
     try:
         if case in ("title_cga", "title_hercules"):
             test_title(server, script, case.split("_")[1])
+        elif case == "driver_fails":
+            test_driver_fails(server)
         elif case == "menu_keys":
             test_menu_keys(server, script)
         elif case == "whole_game":
