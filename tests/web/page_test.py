@@ -93,7 +93,7 @@ def screen_text(page):
 
 
 def test_title(server, script, adapter):
-    query = "?video=hercules&monitor=amber" if adapter == "hercules" else ""
+    query = "?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules" else ""
     page = Browser(server.url(query))
     try:
         wait_until_still(page)
@@ -101,6 +101,10 @@ def test_title(server, script, adapter):
         colour = page.lit_colour()
         if colour != (AMBER if adapter == "hercules" else WHITE):
             fail("lit pixels are %s" % colour)
+        controls = page.evaluate("[document.getElementById('volume').value, "
+                                 "document.getElementById('mute').checked]")
+        if controls != (["30", True] if adapter == "hercules" else ["50", False]):
+            fail("volume and mute from the address: %s" % controls)
         if adapter == "hercules":
             resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
             if resident != "resident":
@@ -131,6 +135,9 @@ def test_menu_keys(server, script):
     page = Browser(server.url())
     try:
         wait_until_still(page)
+        first_visit = page.evaluate("window.vorkadel.exportHighScores().then(b => b.length)")
+        if first_visit != 0:
+            fail("a first visit's VORKADEL.HS holds %s bytes" % first_visit)
         page.type_key("2")
         wait_key_taken(page, ord("2"))
         wait_until_still(page)
