@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-// The script's side lives in machine_page.js, merged into the same module as `VorkadelPage`.
+// The script's side lives in page/page_*.js, merged into the same module as `VorkadelPage`.
 // Times cross as milliseconds in doubles: the page's own unit, exact to well below a
 // microsecond for days.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The calls from the machine into the page's script (platform/web/page/machine_page.js). Only
+// The calls from the machine into the page's script (platform/web/page/page_*.js). Only
 // platform/web/ includes this.
 
 #include <cstdint>
