@@ -97,16 +97,5 @@ var VorkadelFolder = (() => {
     }
   }
 
-  const screenBox = document.getElementById('screen-box');
-  function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else screenBox.requestFullscreen().catch(() => {});
-  }
-  const status = document.getElementById('status');
-  function programEnded(exitStatus) {
-    status.textContent = 'The program has ended (exit status ' + exitStatus + '). Reload the page to start it again.';
-    note({ ev: 'ended', status: exitStatus });
-  }
-
   return { openGameFolder, exportHighScores, importHighScores, driverResident, installDriver };
 })();
