@@ -170,7 +170,9 @@ def names_in(data):
 
 
 def play_shots(page):
-    """A space waits for the last shot's scoring; one that fired nothing is typed again."""
+    """A space typed while a shot is scored is thrown away by the next aim loop: each space
+    waits until the dot runs again after the last shot (an aim step has begun since its tone),
+    and one that fired nothing is typed again."""
     page.type_key("1")
     wait_key_taken(page, ord("1"))
     shots = tries = 0
@@ -183,7 +185,12 @@ def play_shots(page):
         fired = tone_count(page, SHOT_TONE)
         if fired > shots:
             shots = fired
-            time.sleep(0.9)
+            if shots < SHOTS:
+                page.wait_for("(() => { const log = window.vorkadel.log;"
+                              " const shot = log.filter(e => e.ev === 'tone' && e.hz === %d &&"
+                              " e.periods === %d).pop();"
+                              " return log.some(e => e.ev === 'count' && e.start > shot.end);"
+                              " })()" % SHOT_TONE, 10, "the dot to run again")
     if shots < SHOTS:
         fail("only %d shots fired with %d spaces" % (shots, tries))
 
