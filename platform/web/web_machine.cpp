@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/counting_loop.h"
 #include "platform/core/real_time.h"
@@ -28,6 +29,13 @@ constexpr std::int64_t SPIN_NS = 2'000'000;
 // The page paints at the display's refresh; a game that computes longer than this between
 // waits lets it paint anyway.
 constexpr std::int64_t LONGEST_TURN_NS = 12'000'000;
+
+// The warm-up counts in runs of this length until a few runs in a row have been no faster than
+// the best before them, or until it has taken this long.
+constexpr std::int32_t WARM_UP_PASSES = 2'000'000;
+constexpr int RUNS_WITHOUT_GAIN = 4;
+constexpr double GAIN = 0.95;
+constexpr std::int64_t LONGEST_WARM_UP_NS = 400'000'000;
 
 }  // namespace
 
@@ -73,6 +81,24 @@ void WebMachine::waitCountedPasses(std::int32_t passes, double pass_ns) {
   const std::int64_t start_ns = monotonicNs();
   sleepUntil(start_ns + std::llround(passes * pass_ns));
   pageCounted(passes, start_ns, monotonicNs());
+}
+
+// The faster code arrives from a compiler in the background, between two runs: each run is
+// followed by a turn for the page.
+void WebMachine::warmUpCountingLoop() {
+  const std::int64_t start_ns = monotonicNs();
+  std::int64_t best_ns = std::numeric_limits<std::int64_t>::max();
+  int runsWithoutGain = 0;
+  while (runsWithoutGain < RUNS_WITHOUT_GAIN && monotonicNs() - start_ns < LONGEST_WARM_UP_NS) {
+    const std::int64_t run_start_ns = monotonicNs();
+    countUpTo(WARM_UP_PASSES);
+    const std::int64_t run_ns = monotonicNs() - run_start_ns;
+    pageCounted(WARM_UP_PASSES, run_start_ns, run_start_ns + run_ns);
+    givePageTurn(0, false);
+    const bool gained = static_cast<double>(run_ns) < GAIN * static_cast<double>(best_ns);
+    runsWithoutGain = gained ? 0 : runsWithoutGain + 1;
+    best_ns = std::min(best_ns, run_ns);
+  }
 }
 
 bool WebMachine::typeKey(PcKey key) {

@@ -27,6 +27,10 @@ class WebMachine : public Machine {
   // Returns at once when passes <= 0.
   void waitCountedPasses(std::int32_t passes, double pass_ns);
 
+  // Counts until the browser has compiled the counting loop into its fastest code, which it
+  // does only once the loop has run for a while; a calibration before that would time code
+  // that is later replaced by code several times as fast.
+  void warmUpCountingLoop();
   // Examined afresh at every start of the program (the driver may have run meanwhile).
   void setHerculesDriverResident(bool resident) { herculesDriverResident_ = resident; }
   // A key from the page; false when the type-ahead buffer was full.

@@ -18,6 +18,7 @@ int runOnWebPage(const std::function<void(Pc&)>& program) {
   WebMachine machine(pageWantsHercules() ? VideoAdapter::Hercules : VideoAdapter::Cga);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
+  machine.warmUpCountingLoop();
   for (;;) {
     machine.setHerculesDriverResident(pageDriverResident());
     const ProgramOutcome outcome = runProgramStart(
