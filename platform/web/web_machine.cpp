@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/counted_wait.h"
 #include "platform/core/counting_loop.h"
 #include "platform/core/real_time.h"
 #include "platform/web/page_bridge.h"
@@ -26,6 +27,8 @@ constexpr int MOST_IDLE_CALLS = 1000;
 // A browser timer may fire a few milliseconds late: a wait sleeps to this much before its end
 // and spins the rest, so that it ends on time.
 constexpr std::int64_t SPIN_NS = 2'000'000;
+// A timer's length is whole milliseconds: a sleep that ends within one of its moment is done.
+constexpr std::int64_t TIMER_GRAIN_NS = 1'000'000;
 // The page paints at the display's refresh; a game that computes longer than this between
 // waits lets it paint anyway.
 constexpr std::int64_t LONGEST_TURN_NS = 12'000'000;
@@ -79,7 +82,7 @@ void WebMachine::waitCountedPasses(std::int32_t passes, double pass_ns) {
   if (passes <= 0) return;
   idleCalls_ = 0;
   const std::int64_t start_ns = monotonicNs();
-  sleepUntil(start_ns + std::llround(passes * pass_ns));
+  sleepUntil(countedWaitEndNs(start_ns, passes, pass_ns));
   pageCounted(passes, start_ns, monotonicNs());
 }
 
@@ -108,10 +111,22 @@ bool WebMachine::typeKey(PcKey key) {
 }
 
 void WebMachine::sleepUntil(std::int64_t monotonic_ns) {
-  for (std::int64_t left_ns = monotonic_ns - monotonicNs(); left_ns > 0;
-       left_ns = monotonic_ns - monotonicNs()) {
-    if (left_ns > SPIN_NS) givePageTurn(static_cast<double>(left_ns - SPIN_NS) / NS_PER_MS, false);
-  }
+  class PageClock : public WaitClock {
+   public:
+    explicit PageClock(WebMachine& machine) : machine_(machine) {}
+    std::int64_t nowNs() override { return machine_.monotonicNs(); }
+    void sleepUntilNs(std::int64_t moment_ns) override {
+      for (std::int64_t left_ns = moment_ns - nowNs(); left_ns > TIMER_GRAIN_NS;
+           left_ns = moment_ns - nowNs()) {
+        machine_.givePageTurn(static_cast<double>(left_ns) / NS_PER_MS, false);
+      }
+    }
+
+   private:
+    WebMachine& machine_;
+  };
+  PageClock clock(*this);
+  waitSpinningLast(clock, monotonic_ns, SPIN_NS);
 }
 
 void WebMachine::yieldIfOverdue() {

@@ -22,10 +22,7 @@ class WebMachine : public Machine {
   void keyTaken(PcKey key) override;
   void waitUntil(std::int64_t monotonic_ns) override;
   void runCountingLoop(std::int32_t limit) override;
-  // The aim dot's counted wait: returns once `passes` passes of the counting loop, each
-  // taking `pass_ns` (the calibrated time of one pass), have gone by since the call.
-  // Returns at once when passes <= 0.
-  void waitCountedPasses(std::int32_t passes, double pass_ns);
+  void waitCountedPasses(std::int32_t passes, double pass_ns) override;
 
   // Counts until the browser has compiled the counting loop into its fastest code, which it
   // does only once the loop has run for a while; a calibration before that would time code
@@ -42,6 +39,7 @@ class WebMachine : public Machine {
   }
 
  private:
+  // Sleeps to just before the moment, giving the page its turns, and spins the rest.
   void sleepUntil(std::int64_t monotonic_ns);
   void givePageTurn(double ms, bool endedByKey);
   // Gives the page its turn when the game has kept it for longer than a frame.

@@ -1,11 +1,12 @@
 """End-to-end tests of the web build in headless Chromium over the DevTools protocol.
 
-Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT
+Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -28,20 +29,18 @@ def fail(message):
     raise AssertionError(message)
 
 
-def snapshot(script, adapter, keys, at_s):
-    """The virtual machine's picture at the virtual moment, lit pixels 1."""
+def snapshot(tools, adapter, keys, at_s):
+    """The virtual machine's picture at the virtual moment, lit pixels 1; with the Hercules
+    card it runs the driver and starts afresh, as the page does."""
+    script, driver = tools
     with tempfile.TemporaryDirectory() as folder:
         open(os.path.join(folder, "VORKADEL.HS"), "wb").close()
+        open(os.path.join(folder, "VORKADEL.EXE"), "wb").write(b"MZ")
+        shutil.copy(driver, os.path.join(folder, "KWTHERC.COM"))
         with open(os.path.join(folder, "keys.txt"), "w") as key_file:
             key_file.write("".join("%s %s\n" % key for key in keys))
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        if adapter == "hercules":
-            # The driver resident: the first start finds the Hercules mode.
-            open(os.path.join(runtime, "vorkadel-hercules-driver"), "w").write("resident\n")
         subprocess.run([script, "--video", adapter, "--keys", "keys.txt", "--snapshot",
                         "%s:shot.png" % at_s, "--until", str(at_s + 0.5)], cwd=folder,
-                       env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         width, height, grey = read_grey_png(os.path.join(folder, "shot.png"))
     return width, height, bytes(1 if value else 0 for value in grey)
@@ -92,12 +91,12 @@ def screen_text(page):
     return "\n".join(page.evaluate("window.vorkadel.screenText()"))
 
 
-def test_title(server, script, adapter):
+def test_title(server, tools, adapter):
     query = "?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules" else ""
     page = Browser(server.url(query))
     try:
         wait_until_still(page)
-        expect_canvas(page, snapshot(script, adapter, [], 5.0), "the title screen")
+        expect_canvas(page, snapshot(tools, adapter, [], 5.0), "the title screen")
         colour = page.lit_colour()
         if colour != (AMBER if adapter == "hercules" else WHITE):
             fail("lit pixels are %s" % colour)
@@ -131,7 +130,7 @@ def test_driver_fails(server):
         page.close()
 
 
-def test_menu_keys(server, script):
+def test_menu_keys(server, tools):
     page = Browser(server.url())
     try:
         wait_until_still(page)
@@ -141,7 +140,7 @@ def test_menu_keys(server, script):
         page.type_key("2")
         wait_key_taken(page, ord("2"))
         wait_until_still(page)
-        expect_canvas(page, snapshot(script, "cga", [(1.0, "2")], 2.0), "the instructions")
+        expect_canvas(page, snapshot(tools, "cga", [(1.0, "2")], 2.0), "the instructions")
         shown = frames(page)
         page.type_key("ESC")
         wait_key_taken(page, 27)
@@ -227,17 +226,17 @@ def test_whole_game(server):
 
 
 def main():
-    case, build, script = sys.argv[1], sys.argv[2], sys.argv[3]
+    case, build, tools = sys.argv[1], sys.argv[2], (sys.argv[3], sys.argv[4])
     if not os.path.exists(os.path.join(build, "vorkadel.wasm")):
         fail("no web build in %s (cmake --preset web && cmake --build --preset web)" % build)
     server = PageServer(build)
     try:
         if case in ("title_cga", "title_hercules"):
-            test_title(server, script, case.split("_")[1])
+            test_title(server, tools, case.split("_")[1])
         elif case == "driver_fails":
             test_driver_fails(server)
         elif case == "menu_keys":
-            test_menu_keys(server, script)
+            test_menu_keys(server, tools)
         elif case == "whole_game":
             test_whole_game(server)
         else:
