@@ -55,11 +55,11 @@ Float toBinary(bool negative, std::uint64_t mantissa, std::int32_t exponent) {
   constexpr Bits SIGN = Bits{1} << (sizeof(Bits) * 8 - 1);
   constexpr Bits INFINITE = static_cast<Bits>(2 * MAX_EXPONENT + 1) << (DIGITS - 1);
   const Bits sign = negative ? SIGN : Bits{0};
-  if (exponent > MAX_EXPONENT) return std::bit_cast<Float>(sign | INFINITE);
+  if (exponent > MAX_EXPONENT) return bitCast<Float>(sign | INFINITE);
   // Below the normal range the unit stays that of the smallest subnormal.
   const std::int64_t below_normal = std::max<std::int64_t>(0, MIN_EXPONENT - exponent);
   const std::int64_t dropped = 64 - DIGITS + below_normal;
-  if (dropped > 64) return std::bit_cast<Float>(sign);
+  if (dropped > 64) return bitCast<Float>(sign);
   const std::uint64_t kept = dropped == 64 ? 0 : mantissa >> dropped;
   const std::uint64_t rest = dropped == 64 ? mantissa : mantissa - (kept << dropped);
   const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
@@ -70,7 +70,7 @@ Float toBinary(bool negative, std::uint64_t mantissa, std::int32_t exponent) {
     bits = static_cast<Bits>(static_cast<Bits>(exponent + MAX_EXPONENT) << (DIGITS - 1)) +
            static_cast<Bits>(units - (std::uint64_t{1} << (DIGITS - 1)));
   }
-  return std::bit_cast<Float>(sign | std::min(bits, INFINITE));
+  return bitCast<Float>(sign | std::min(bits, INFINITE));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <iosfwd>
 #include <limits>
 
+#include "platform/core/bit_cast.h"
+
 namespace vorkadel {
 
 class Extended {
@@ -100,7 +102,7 @@ class Extended {
     constexpr std::uint64_t FRACTION_MASK = (std::uint64_t{1} << FRACTION_BITS) - 1;
     constexpr int EXPONENT_ALL_ONES = 0x7FF;
     constexpr int BIAS = 1023;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitCast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> FRACTION_BITS) & EXPONENT_ALL_ONES);
     const std::uint64_t fraction = bits & FRACTION_MASK;
