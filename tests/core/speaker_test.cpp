@@ -72,8 +72,9 @@ TEST_F(SpeakerFixture, FiveTonesPlayBackToBackAndTheLastCallReturnsEarly) {
     }
   }
   EXPECT_NEAR(double(log.back().end_ns) / 1e9, 5 * 66 * 2048 / 1193182.0, 1e-6);  // ~0.57 s
-  EXPECT_LT(vm.monotonicNs(), log.back().end_ns);
-  EXPECT_LT(vm.monotonicNs(), log[3].end_ns);
+  // The fifth call found the third and the fourth waiting: it waited for the third to start
+  // and then for it to be down to its last period.
+  EXPECT_EQ(vm.monotonicNs(), log[2].end_ns - periodsToNs(1));
 }
 
 TEST_F(SpeakerFixture, WaitsWhileTheSoundingToneHasTwoPeriodsLeftOrTwoWait) {

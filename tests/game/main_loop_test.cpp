@@ -8,6 +8,7 @@
 
 #include "platform/core/program_runner.h"
 #include "tests/game/game_harness.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
@@ -82,9 +83,11 @@ TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
   std::ifstream file("VORKADEL.HS", std::ios::binary);
   const std::string table((std::istreambuf_iterator<char>(file)), {});
   ASSERT_EQ(table.size(), 6 * RECORD_BYTES);
-  EXPECT_EQ(table.substr(0, 15), "A" + std::string(14, ' '));
-  EXPECT_GT(static_cast<std::uint8_t>(table[15]), 0) << "the game's total";
-  EXPECT_EQ(table.substr(16, 3), std::string(3, '\0'));
+  // The unseeded generator makes every such game the same: its total is 67, little-endian
+  // behind the name, and the five empty entries move down unchanged.
+  const std::string expected = "A" + std::string(14, ' ') + std::string("\x43\0\0\0", 4) +
+                               std::string(5 * RECORD_BYTES, '\0');
+  EXPECT_EQ(table, expected);
 }
 
 TEST(MainLoop, TheFanfareFollowsTheFirstPauseAndPrecedesTheSecond) {
@@ -100,9 +103,10 @@ TEST(MainLoop, TheFanfareFollowsTheFirstPauseAndPrecedesTheSecond) {
   ASSERT_LT(last + 5, tones.size());
   const ScheduledTone& shot = tones[last];
   const ScheduledTone& first = tones[last + 1];
-  // The scoring shows the points for 0.7 s after its tone; the pause then lasts over 1 s.
-  EXPECT_GT(first.start_ns - shot.start_ns, secondsNs(1.7));
-  EXPECT_LT(first.start_ns - shot.start_ns, secondsNs(2.0));
+  // The scoring shows the points for 0.7 s after its tone, then the pause of 1 s begins; each
+  // wait is counted on the clock's steps.
+  EXPECT_GT(first.start_ns - shot.start_ns, secondsNs(1.7) - 2 * test::CLOCK_WAIT_SLACK_NS);
+  EXPECT_LE(first.start_ns - shot.start_ns, secondsNs(1.7) + 2 * test::CLOCK_WAIT_SLACK_NS);
   for (std::size_t i = 1; i < 5; ++i) {
     EXPECT_EQ(tones[last + 1 + i].start_ns, tones[last + i].end_ns) << "back to back, tone " << i;
   }

@@ -140,6 +140,24 @@ TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
   EXPECT_EQ(fixture.vars.dotVY, 4);
 }
 
+// At the walls the change works on the velocity the bounce has already reversed, so the limit
+// holds it at 10: changed first, it would have come back as 9.
+TEST(RunAimLoop, TheBounceComesBeforeTheRandomChange) {
+  GameFixture fixture;
+  startAimDot(fixture.game);
+  fixture.vars.dotX = 245;
+  fixture.vars.dotVX = 10;
+  fixture.vars.dotY = -245;
+  fixture.vars.dotVY = -10;
+  fixture.typeAfter(1 * MS, {SPACE});
+  runAimLoop(fixture.game);
+  // 0.3019480 slows x, 0.7747401 speeds y.
+  EXPECT_EQ(fixture.vars.dotX, 245);
+  EXPECT_EQ(fixture.vars.dotY, -245);
+  EXPECT_EQ(fixture.vars.dotVX, -10);
+  EXPECT_EQ(fixture.vars.dotVY, 10);
+}
+
 // Returns the number of steps made until a SPACE typed 20 ms in, behind the other keys.
 int stepsUntilSpace(std::initializer_list<PcKey> before) {
   GameFixture fixture;

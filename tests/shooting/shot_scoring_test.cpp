@@ -9,6 +9,7 @@
 #include "platform/video/screen_picture.h"
 #include "shooting/target_screen.h"
 #include "tests/shooting/game_fixture.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
@@ -16,7 +17,9 @@ namespace {
 using gametest::ESC;
 using gametest::GameFixture;
 using gametest::key;
-using gametest::MS;
+using test::CLOCK_WAIT_SLACK_NS;
+using test::MS;
+using test::secondsNs;
 
 struct ScoringExample {
   DotPosition fired;
@@ -110,7 +113,10 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
     const std::int64_t start_ns = fixture.now_ns();
     scoreShot(fixture.game);
     EXPECT_EQ(shown, row.shown);
-    EXPECT_GT(fixture.now_ns() - start_ns, 640 * MS) << "0.7 s, within a clock tick";
+    // 0.7 s within the clock's step, and the one poll of an empty buffer after it.
+    const std::int64_t took_ns = fixture.now_ns() - start_ns;
+    EXPECT_GT(took_ns, secondsNs(0.7) - CLOCK_WAIT_SLACK_NS);
+    EXPECT_LE(took_ns, secondsNs(0.7) + CLOCK_WAIT_SLACK_NS + 2 * MS);
     EXPECT_EQ(fixture.vars.totalScore, row.totalAfter);
     const std::vector<std::string> rowsAfter = textRows(fixture.screen());
     EXPECT_EQ(rowsAfter[20].substr(34, 10), std::string(10, ' '));
