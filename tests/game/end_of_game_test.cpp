@@ -29,15 +29,14 @@ Ending endAfterKeys(const std::vector<std::pair<std::int64_t, PcKey>>& keys) {
   VirtualStart start;
   start.vars.shotNumber = 25;
   Ending ending;
-  ending.began_ns = start.machine.monotonicNs();
-  for (const auto& [after_ns, key] : keys)
-    start.machine.scheduleKey(ending.began_ns + after_ns, key);
+  ending.began_ns = start.vm.monotonicNs();
+  for (const auto& [after_ns, key] : keys) start.vm.scheduleKey(ending.began_ns + after_ns, key);
   endGame(start.game);
-  ending.returned_ns = start.machine.monotonicNs();
+  ending.returned_ns = start.vm.monotonicNs();
   ending.shotNumber = start.vars.shotNumber;
-  start.machine.advance(1 * NS_PER_SECOND);
+  start.vm.advance(1 * NS_PER_SECOND);
   ending.keyLeft = start.pc.keyboard.pollKey();
-  ending.tones = start.machine.toneLog();
+  ending.tones = start.vm.toneLog();
   return ending;
 }
 

@@ -32,14 +32,14 @@ struct GameRun {
 
 // Plays along with the plan until the player leaves through the menu (or time is up).
 void play(GameRun& run, const PlayerPlan& plan) {
-  playAlong(run.start.machine, plan, run.log);
-  run.start.machine.setDeadline(secondsNs(600));
+  playAlong(run.start.vm, plan, run.log);
+  run.start.vm.setDeadline(secondsNs(600));
   try {
     run.outcome = runProgramStart([&run] { runVorkadel(run.start.game); }, run.report);
   } catch (const VirtualTimeUp&) {
     std::string screen;
     for (int row = 1; row <= 25; ++row)
-      screen += textRow(run.start.machine.video().snapshot(), row) + '\n';
+      screen += textRow(run.start.vm.video().snapshot(), row) + '\n';
     ADD_FAILURE() << "still running at the deadline, the screen showing:\n" << screen;
     run.outcome.status = -1;
   }
@@ -62,7 +62,7 @@ int fanfaresIn(const VirtualMachine& machine) {
 }
 
 TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
-  TestFolder folder;
+  TemporaryFolder folder;
   folder.writeFile("VORKADEL.HS", emptyHighScores());
   GameRun run;
   play(run, planWith([](PlayerPlan& p) {
@@ -75,8 +75,8 @@ TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
   ASSERT_EQ(run.log.shotFields.size(), 25u);
   EXPECT_EQ(run.log.shotFields.front(), "Schot: 1");
   EXPECT_EQ(run.log.shotFields.back(), "Schot:25");
-  EXPECT_EQ(countTones(run.start.machine, SHOT_TONE_HZ, SHOT_TONE_PERIODS), 25);
-  EXPECT_EQ(fanfaresIn(run.start.machine), 1);
+  EXPECT_EQ(countTones(run.start.vm, SHOT_TONE_HZ, SHOT_TONE_PERIODS), 25);
+  EXPECT_EQ(fanfaresIn(run.start.vm), 1);
   EXPECT_EQ(run.log.highScoreVisits, 1);
   EXPECT_EQ(run.start.vars.shotNumber, 25);
 
@@ -91,11 +91,11 @@ TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
 }
 
 TEST(MainLoop, TheFanfareFollowsTheFirstPauseAndPrecedesTheSecond) {
-  TestFolder folder;
+  TemporaryFolder folder;
   folder.writeFile("VORKADEL.HS", emptyHighScores());
   GameRun run;
   play(run, PlayerPlan{});
-  const auto& tones = run.start.machine.toneLog();
+  const auto& tones = run.start.vm.toneLog();
   std::size_t last = tones.size();
   for (std::size_t i = 0; i < tones.size(); ++i) {
     if (tones[i].freq_hz == SHOT_TONE_HZ) last = i;
@@ -139,14 +139,13 @@ TEST(MainLoop, EscapeAbandonsTheGameWhereverItIsRead) {
        25, 1},
   };
   for (const Case& c : CASES) {
-    TestFolder folder;
+    TemporaryFolder folder;
     folder.writeFile("VORKADEL.HS", emptyHighScores());
     GameRun run;
     play(run, c.plan);
     EXPECT_EQ(run.outcome.status, 0) << c.where << ": " << run.report.str();
-    EXPECT_EQ(countTones(run.start.machine, SHOT_TONE_HZ, SHOT_TONE_PERIODS), c.shotsScored)
-        << c.where;
-    EXPECT_EQ(fanfaresIn(run.start.machine), c.fanfares) << c.where;
+    EXPECT_EQ(countTones(run.start.vm, SHOT_TONE_HZ, SHOT_TONE_PERIODS), c.shotsScored) << c.where;
+    EXPECT_EQ(fanfaresIn(run.start.vm), c.fanfares) << c.where;
     EXPECT_EQ(run.log.highScoreVisits, 0) << c.where;
     EXPECT_EQ(run.start.vars.shotNumber, ABORT_MARK) << c.where;
     EXPECT_EQ(run.start.vars.totalScore, 0) << c.where << ": a new pass began";

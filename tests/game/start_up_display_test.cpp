@@ -19,7 +19,7 @@ VirtualMachineSettings herculesSettings(bool driverResident) {
 }
 
 TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualStart start;
   startUpDisplay(start.game);
   EXPECT_EQ(start.pc.screen.mode(), 2);
@@ -33,7 +33,7 @@ TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
 }
 
 TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualStart start(herculesSettings(true));
   startUpDisplay(start.game);
   EXPECT_EQ(start.pc.screen.mode(), 3);
@@ -47,10 +47,10 @@ TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
 // The dot is a filled circle of radius 3 beside the centre: the screen holds it, the sprite
 // holds its image, and nothing else is lit.
 TEST(StartUpDisplay, CapturesTheDotImageAndLeavesOnlyTheDotOnTheScreen) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualStart start;
   startUpDisplay(start.game);
-  const ScreenImage image = start.machine.video().snapshot();
+  const ScreenImage image = start.vm.video().snapshot();
   const auto lit = std::count(image.pixels.begin(), image.pixels.end(), 1);
   EXPECT_GT(lit, 4);
   EXPECT_LT(lit, 81);
@@ -92,15 +92,15 @@ TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
        10},
   };
   for (const StopCase& c : CASES) {
-    TestFolder folder;
+    TemporaryFolder folder;
     if (c.driverFile) folder.writeScript("KWTHERC.COM", "exit 0\n");
     if (c.ownExecutable) folder.writeFile("VORKADEL.EXE", "MZ");
     setenv("COMSPEC", "/no/such/interpreter", 1);
     VirtualStart start(herculesSettings(false));
     std::vector<std::string> shown;
-    start.machine.scheduleKey(secondsNs(1), PcKey::plain(27));
-    start.machine.scheduleAction(secondsNs(c.wait_s - 0.1), [&] {
-      const ScreenImage image = start.machine.video().snapshot();
+    start.vm.scheduleKey(secondsNs(1), PcKey::plain(27));
+    start.vm.scheduleAction(secondsNs(c.wait_s - 0.1), [&] {
+      const ScreenImage image = start.vm.video().snapshot();
       for (std::size_t row = 1; row <= c.rows.size() + 1; ++row) {
         shown.push_back(textRow(image, static_cast<int>(row)));
       }
@@ -110,10 +110,10 @@ TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
       EXPECT_EQ(shown.at(i), c.rows[i] + std::string(80 - c.rows[i].size(), ' ')) << c.name;
     }
     EXPECT_EQ(shown.back(), std::string(80, ' ')) << c.name;
-    const double ended_s = double(start.machine.monotonicNs()) / NS_PER_SECOND;
+    const double ended_s = double(start.vm.monotonicNs()) / NS_PER_SECOND;
     EXPECT_GT(ended_s, c.wait_s) << c.name;
     EXPECT_LT(ended_s, c.wait_s + 0.2) << c.name;
-    const ScreenImage end = start.machine.video().snapshot();
+    const ScreenImage end = start.vm.video().snapshot();
     EXPECT_EQ(end.mode, 0) << c.name;
     EXPECT_EQ(textRow(end, 1), std::string(80, ' ')) << c.name;
   }
@@ -122,17 +122,16 @@ TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
 // The wait takes the clock's difference as an absolute value: at midnight the clock falls back
 // to 0 and the message ends early.
 TEST(StartUpDisplay, AMessageWaitThatSpansMidnightEndsWhenTheClockWraps) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualMachineSettings settings = herculesSettings(false);
   settings.startTimeOfDay_ns = secondsNs(86'400 - 2);
   VirtualStart start(settings);
   std::string shown;
-  start.machine.scheduleAction(secondsNs(1),
-                               [&] { shown = textRow(start.machine.video().snapshot(), 1); });
+  start.vm.scheduleAction(secondsNs(1), [&] { shown = textRow(start.vm.video().snapshot(), 1); });
   EXPECT_THROW(startUpDisplay(start.game), ProgramEnd);
   EXPECT_TRUE(shown.starts_with("Bestand KWTHERC.COM niet gevonden")) << shown;
-  EXPECT_GT(start.machine.monotonicNs(), secondsNs(2));
-  EXPECT_LT(start.machine.monotonicNs(), secondsNs(2.2));
+  EXPECT_GT(start.vm.monotonicNs(), secondsNs(2));
+  EXPECT_LT(start.vm.monotonicNs(), secondsNs(2.2));
 }
 
 }  // namespace

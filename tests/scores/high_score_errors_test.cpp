@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "scores/high_score_screen.h"
-#include "tests/files/faulty_system_calls.h"
 #include "tests/scores/score_test_rig.h"
+#include "tests/support/faulty_system_calls.h"
 
 namespace vorkadel {
 namespace {
@@ -103,7 +103,7 @@ std::vector<FaultCase> faultCases() {
 TEST(HighScoreErrors, EachFaultShowsItsBoxAndChangesNothingElse) {
   for (const FaultCase& c : faultCases()) {
     SCOPED_TRACE(c.what);
-    test::TemporaryDirectory directory;
+    test::TemporaryFolder directory;
     c.prepare();
     FaultySystemCalls calls;
     c.inject(calls);
@@ -120,7 +120,7 @@ TEST(HighScoreErrors, EachFaultShowsItsBoxAndChangesNothingElse) {
 }
 
 TEST(HighScoreErrors, FileThatVanishedBeforeTheSaveIsMadeAgain) {
-  test::TemporaryDirectory directory;
+  test::TemporaryFolder directory;
   test::writeBytes(FILE_NAME, {});
   test::ScoreRig rig;
   rig.vars.totalScore = 5;
@@ -155,7 +155,7 @@ TEST(HighScoreErrors, SaveStoppedAtAnyCallLeavesTheOldOrTheNewTable) {
 
   int callsOfAVisit = 0;
   {
-    test::TemporaryDirectory directory;
+    test::TemporaryFolder directory;
     test::writeBytes(FILE_NAME, oldFile);
     FaultySystemCalls calls;
     ASSERT_EQ(runVisit(calls), 0);
@@ -165,7 +165,7 @@ TEST(HighScoreErrors, SaveStoppedAtAnyCallLeavesTheOldOrTheNewTable) {
   for (int call = 1; call <= callsOfAVisit; ++call) {
     for (bool crash : {true, false}) {
       SCOPED_TRACE((crash ? "stopped dead at call " : "failing call ") + std::to_string(call));
-      test::TemporaryDirectory directory;
+      test::TemporaryFolder directory;
       test::writeBytes(FILE_NAME, oldFile);
       FaultySystemCalls calls;
       if (crash) {

@@ -7,16 +7,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/shooting/game_fixture.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
-using gametest::MS;
-using gametest::SPACE;
+using test::ESC;
+using test::GameRig;
+using test::key;
+using test::MS;
+using test::SPACE;
 
 TEST(AimDotAxis, MovesAndBouncesOffTheWalls) {
   struct Row {
@@ -68,7 +69,7 @@ TEST(AimDotVelocity, ChangesByOneUnitWithinTheLimit) {
 }
 
 TEST(StartAimDot, DrawsFourRandomValuesInOrderAndShowsTheDot) {
-  GameFixture fixture;
+  GameRig fixture;
   startAimDot(fixture.game);
   // The first four values after a start: 0.7055475, 0.5334240, 0.5795186, 0.2895625.
   EXPECT_EQ(fixture.vars.dotX, 99);  // 98.66
@@ -111,7 +112,7 @@ TEST(RunAimLoop, DrainsWaitingKeysThenReadsOneKeyPerStep) {
   };
   for (const LoopCase& row : cases) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
+    GameRig fixture;
     fixture.vars.shotNumber = 7;
     startAimDot(fixture.game);
     for (PcKey typed : row.waiting) fixture.typeAfter(0, {typed});
@@ -119,14 +120,14 @@ TEST(RunAimLoop, DrainsWaitingKeysThenReadsOneKeyPerStep) {
     const RandomGenerator before = fixture.pc.random;
     runAimLoop(fixture.game);
     EXPECT_EQ(fixture.vars.shotNumber, row.abandoned ? ABORT_MARK : 7);
-    const int drawn = gametest::randomValuesDrawnSince(before, fixture.pc.random);
+    const int drawn = test::randomValuesDrawnSince(before, fixture.pc.random);
     EXPECT_EQ(drawn > 0, row.stepsMade) << drawn << " random values drawn";
     EXPECT_EQ(drawn % 2, 0) << "two random values per step";
   }
 }
 
 TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
-  GameFixture fixture;
+  GameRig fixture;
   startAimDot(fixture.game);  // (99, 16) at (6, 3)
   // Typed while the draining finds the buffer empty: read after the first step.
   fixture.typeAfter(1 * MS, {SPACE});
@@ -143,7 +144,7 @@ TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
 // At the walls the change works on the velocity the bounce has already reversed, so the limit
 // holds it at 10: changed first, it would have come back as 9.
 TEST(RunAimLoop, TheBounceComesBeforeTheRandomChange) {
-  GameFixture fixture;
+  GameRig fixture;
   startAimDot(fixture.game);
   fixture.vars.dotX = 245;
   fixture.vars.dotVX = 10;
@@ -160,13 +161,13 @@ TEST(RunAimLoop, TheBounceComesBeforeTheRandomChange) {
 
 // Returns the number of steps made until a SPACE typed 20 ms in, behind the other keys.
 int stepsUntilSpace(std::initializer_list<PcKey> before) {
-  GameFixture fixture;
+  GameRig fixture;
   startAimDot(fixture.game);
   fixture.typeAfter(20 * MS, before);
   fixture.typeAfter(20 * MS, {SPACE});
   const RandomGenerator start = fixture.pc.random;
   runAimLoop(fixture.game);
-  return gametest::randomValuesDrawnSince(start, fixture.pc.random) / 2;
+  return test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
 }
 
 TEST(RunAimLoop, SpaceBehindTwoKeysFiresTwoStepsLater) {
@@ -176,7 +177,7 @@ TEST(RunAimLoop, SpaceBehindTwoKeysFiresTwoStepsLater) {
 }
 
 TEST(RunAimLoop, LeavesOnlyTheDotAtItsLastPlaceOverAnyBackground) {
-  GameFixture fixture;
+  GameRig fixture;
   Screen& screen = fixture.pc.screen;
   // A background the dot passes over: the cross points and a lit band.
   screen.drawLine(-300, -40, 300, 40, 1, -1, 2);
@@ -204,13 +205,13 @@ TEST(RunAimLoop, WaitsDelayCountPassesPerStep) {
   };
   for (const Row& row : {Row{-8, 0}, Row{0, 0}, Row{2000, 2 * MS}}) {
     SCOPED_TRACE(row.delayCount);
-    GameFixture fixture;
+    GameRig fixture;
     fixture.vars.delayCount = row.delayCount;
     startAimDot(fixture.game);
     fixture.typeAfter(100 * MS, {SPACE});
     const RandomGenerator start = fixture.pc.random;
     runAimLoop(fixture.game);
-    const int steps = gametest::randomValuesDrawnSince(start, fixture.pc.random) / 2;
+    const int steps = test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
     // A step also polls the keyboard once: 1 ms when nothing waits.
     const std::int64_t step_ns = 1 * MS + row.busy_ns;
     EXPECT_NEAR(steps, static_cast<double>(100 * MS / step_ns), 2);

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/virtual_machine.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-constexpr std::int64_t MS = 1'000'000;
+using test::MS;
 
 // The clock moves in ticks of about 55 ms and t0 falls anywhere within one, so a wait lasts
 // up to a tick less or more than its limit.

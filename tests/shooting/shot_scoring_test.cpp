@@ -8,16 +8,16 @@
 
 #include "platform/video/screen_picture.h"
 #include "shooting/target_screen.h"
-#include "tests/shooting/game_fixture.h"
+#include "tests/support/game_rig.h"
 #include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
 using test::CLOCK_WAIT_SLACK_NS;
+using test::ESC;
+using test::GameRig;
+using test::key;
 using test::MS;
 using test::secondsNs;
 
@@ -81,7 +81,7 @@ TEST(ScoringRule, EveryReachablePositionScoresAsTheDistanceTableSays) {
 }
 
 // The field as the shot finds it: the target screen, and the dot fired at (x, y).
-void fireAt(GameFixture& fixture, DotPosition dot) {
+void fireAt(GameRig& fixture, DotPosition dot) {
   fixture.vars.dotX = dot.x;
   fixture.vars.dotY = dot.y;
   fixture.pc.screen.putImageXor(static_cast<std::int16_t>(dot.x - 2), dot.y,
@@ -104,7 +104,7 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.shown);
-    GameFixture fixture;
+    GameRig fixture;
     fixture.vars.totalScore = row.totalBefore;
     fireAt(fixture, row.fired);
     std::string shown;
@@ -128,7 +128,7 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
 }
 
 TEST(ScoreShot, LeavesTheFieldAsItWasApartFromTheMovedDotAndTheScore) {
-  GameFixture fixture;
+  GameRig fixture;
   drawTargetScreen(fixture.game);
   const ScreenImage field = fixture.screen();
   fireAt(fixture, {6, 8});
@@ -159,12 +159,12 @@ TEST(ScoreShot, OnlyTheFirstKeyAfterTheWaitCanAbandon) {
       {"no key", 3, {}, 3, ""},
       {"ESC", 3, {ESC}, ABORT_MARK, ""},
       {"a letter, then ESC", 3, {key('q'), ESC}, 3, "\x1b"},
-      {"SPACE", 3, {gametest::SPACE}, 3, ""},
+      {"SPACE", 3, {test::SPACE}, 3, ""},
       {"ESC on the last shot", 25, {ESC}, ABORT_MARK, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
+    GameRig fixture;
     fixture.vars.shotNumber = row.shotNumber;
     fixture.vars.totalScore = 5;
     fireAt(fixture, {0, 0});

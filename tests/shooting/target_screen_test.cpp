@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "platform/video/screen_picture.h"
-#include "tests/shooting/game_fixture.h"
-#include "tests/shooting/golden_picture.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/golden_picture.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::Display;
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
-using gametest::MS;
+using test::Display;
+using test::ESC;
+using test::GameRig;
+using test::key;
+using test::MS;
 
 using ToneShape = std::pair<std::int32_t, std::int32_t>;  // frequency, periods
 
@@ -39,14 +40,14 @@ std::vector<ToneShape> expectedTones(bool withStartingTones) {
 }
 
 TEST(TargetScreen, SoundsCrossRingAndStartingTonesInOrder) {
-  GameFixture fixture;
+  GameRig fixture;
   drawTargetScreen(fixture.game);
   EXPECT_EQ(shapesOf(fixture.vm.toneLog()), expectedTones(true));
   EXPECT_EQ(fixture.vars.shotNumber, 0);
 }
 
 TEST(TargetScreen, WaitsTwoSecondsBetweenTargetAndStartingTones) {
-  GameFixture fixture;
+  GameRig fixture;
   drawTargetScreen(fixture.game);
   const std::vector<ScheduledTone> rings = fixture.tonesOf(250);
   const std::vector<ScheduledTone> starting = fixture.tonesOf(750);
@@ -74,11 +75,11 @@ TEST(TargetScreen, OnlyTheFirstWaitingKeyCanAbandon) {
       {"ESC during the rings", 300 * MS, {ESC}, true, ""},
       {"a letter, then ESC", 0, {key('a'), ESC}, false, "\x1b"},
       {"a cursor key, then ESC", 50 * MS, {PcKey::special(scan::LEFT), ESC}, false, "\x1b"},
-      {"SPACE alone", 0, {gametest::SPACE}, false, ""},
+      {"SPACE alone", 0, {test::SPACE}, false, ""},
   };
   for (const EscCase& row : cases) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
+    GameRig fixture;
     for (PcKey typed : row.keys) fixture.vm.scheduleKey(fixture.now_ns() + row.typedAt_ns, typed);
     const std::int64_t start_ns = fixture.now_ns();
     drawTargetScreen(fixture.game);
@@ -99,7 +100,7 @@ TEST(TargetScreen, BottomFieldsShowTheValuesOnEntry) {
   for (const Row& row :
        {Row{0, 0, "Score:   0", "Schot: 0"}, Row{250, 25, "Score: 250", "Schot:25"}}) {
     SCOPED_TRACE(row.scoreField);
-    GameFixture fixture;
+    GameRig fixture;
     fixture.vars.totalScore = row.totalScore;
     fixture.vars.shotNumber = row.shotNumber;
     drawTargetScreen(fixture.game);
@@ -123,7 +124,7 @@ class CrossOnDisplay : public ::testing::TestWithParam<CrossArea> {};
 
 TEST_P(CrossOnDisplay, Has164Points) {
   const CrossArea area = GetParam();
-  GameFixture fixture(area.display);
+  GameRig fixture(area.display);
   drawTargetScreen(fixture.game);
   const ScreenImage image = fixture.screen();
   int lit = 0;
@@ -139,10 +140,10 @@ TEST_P(CrossOnDisplay, Has164Points) {
 
 TEST_P(CrossOnDisplay, MatchesGolden) {
   const CrossArea area = GetParam();
-  GameFixture fixture(area.display);
+  GameRig fixture(area.display);
   drawTargetScreen(fixture.game);
   const char* golden = area.display == Display::Cga ? "target_cga.png" : "target_hercules.png";
-  EXPECT_TRUE(gametest::matchesGolden(fixture.screen(), golden));
+  EXPECT_TRUE(test::matchesGolden(fixture.screen(), golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,11 +168,25 @@ TEST(TargetRings, HerculesVariantOnlyAboveTheThreshold) {
   }
 }
 
+// The description's example at the Hercules aspect, and the rule behind it at any aspect: the
+// three outer Hercules rings are flattened by 0.015, 0.01 and 0.005, every other ring is drawn
+// at the aspect itself, and no ring is rounder than the one inside it.
 TEST(TargetRings, HerculesOuterRingsAreFlatter) {
-  const Single expected[10]{0.475f, 0.48f, 0.485f, 0.49f, 0.49f, 0.49f, 0.49f, 0.49f, 0.49f, 0.49f};
-  for (std::size_t row = 0; row < HERCULES_RINGS.size(); ++row) {
-    EXPECT_NEAR(ringAspect(HERCULES_RINGS[row], 0.49f), expected[row], 1e-7) << "row " << row + 1;
-    EXPECT_EQ(ringAspect(CGA_RINGS[row], 0.301f), 0.301f) << "row " << row + 1;
+  const Single atHercules[3]{0.475f, 0.48f, 0.485f};
+  for (std::size_t row = 0; row < 3; ++row) {
+    EXPECT_NEAR(ringAspect(HERCULES_RINGS[row], 0.49f), atHercules[row], 1e-7) << row + 1;
+  }
+  for (const Single aspect : {0.301f, 0.49f, 0.6f, 1.0f}) {
+    for (std::size_t row = 0; row < HERCULES_RINGS.size(); ++row) {
+      SCOPED_TRACE(::testing::Message() << "aspect " << aspect << ", row " << row + 1);
+      const double flattenedBy = row < 3 ? 0.015 - 0.005 * static_cast<double>(row) : 0;
+      EXPECT_NEAR(ringAspect(HERCULES_RINGS[row], aspect), aspect - flattenedBy, 1e-6);
+      EXPECT_EQ(ringAspect(CGA_RINGS[row], aspect), aspect);
+      if (row + 1 < HERCULES_RINGS.size()) {
+        EXPECT_LE(ringAspect(HERCULES_RINGS[row], aspect),
+                  ringAspect(HERCULES_RINGS[row + 1], aspect));
+      }
+    }
   }
 }
 
