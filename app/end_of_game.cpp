@@ -18,7 +18,7 @@ void endGame(Game& game) {
   waitClockSeconds(game.pc.clock, PAUSE_AFTER_FANFARE_S);
   for (std::string key = game.pc.keyboard.pollKey(); !key.empty();
        key = game.pc.keyboard.pollKey()) {
-    if (key == ESC_KEY) game.vars.shotNumber = ABORT_MARK;
+    if (key == ESC_KEY) game.vars.round.shotNumber = ABORT_MARK;
   }
 }
 

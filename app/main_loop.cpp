@@ -15,7 +15,7 @@ namespace {
 // Leaves shotNumber at 25 after a whole game, or at ABORT_MARK. An abort by the scoring ends
 // the loop through the count test, since ABORT_MARK is not below 25.
 void playShots(Game& game) {
-  std::int16_t& shotNumber = game.vars.shotNumber;
+  std::int16_t& shotNumber = game.vars.round.shotNumber;
   do {
     if (shotNumber == ABORT_MARK) return;
     ++shotNumber;
@@ -29,14 +29,14 @@ void playShots(Game& game) {
 }
 
 void playOnePass(Game& game) {
-  game.vars.totalScore = 0;
+  game.vars.round.totalScore = 0;
   showTitleMenu(game);
-  game.vars.shotNumber = 0;
+  game.vars.round.shotNumber = 0;
   drawTargetScreen(game);
   playShots(game);
-  if (game.vars.shotNumber == ABORT_MARK) return;
+  if (game.vars.round.shotNumber == ABORT_MARK) return;
   endGame(game);
-  if (game.vars.shotNumber != ABORT_MARK) showHighScoreScreen(game);
+  if (game.vars.round.shotNumber != ABORT_MARK) showHighScoreScreen(game);
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ std::int32_t delayCountFor(Extended measured_s) {
 // measured time cancels out of that product.
 void calibrateSpeed(Game& game) {
   CountingLoop& loop = game.pc.countingLoop;
-  const std::int32_t increments = calibrationLoopLength(game.vars.speedFactor);
+  const std::int32_t increments = calibrationLoopLength(game.vars.startUp.speedFactor);
   const Extended measured_s = measureCountingSeconds(loop, increments);
-  game.vars.delayCount = delayCountFor(measured_s);
+  game.vars.startUp.delayCount = delayCountFor(measured_s);
   loop.setPassNs((measured_s * NS_PER_SECOND / increments).toDouble());
 }
 

@@ -16,13 +16,13 @@ void switchOnGraphics(Game& game) {
   screen.clearScreen();
   vars.lastError = 0;
   screen.setScreenMode(2);
-  vars.speedFactor = CGA_SPEED_FACTOR;
-  vars.circleAspect = CGA_CIRCLE_ASPECT;
+  vars.startUp.speedFactor = CGA_SPEED_FACTOR;
+  vars.startUp.circleAspect = CGA_CIRCLE_ASPECT;
   if (vars.lastError != 0) {
-    vars.speedFactor = HERCULES_SPEED_FACTOR;
+    vars.startUp.speedFactor = HERCULES_SPEED_FACTOR;
     vars.lastError = 0;
     screen.setScreenMode(3);
-    vars.circleAspect = HERCULES_CIRCLE_ASPECT;
+    vars.startUp.circleAspect = HERCULES_CIRCLE_ASPECT;
   }
 }
 
@@ -31,7 +31,7 @@ void captureDotSprite(Game& game) {
   Screen& screen = game.pc.screen;
   screen.drawCircle(4, 4, 3, 1);
   screen.floodFill(4, 4, 1, 1);
-  screen.captureImage(0, 0, 8, 8, game.vars.dotSprite);
+  screen.captureImage(0, 0, 8, 8, game.vars.startUp.dotSprite);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void runVisit(const FuzzInput& input) {
   Game game{pc, vars};
   pc.screen.setScreenMode(2);
   pc.screen.setWorldWindow(-500, -500, 500, 500);
-  vars.totalScore = input.totalScore;
+  vars.round.totalScore = input.totalScore;
   for (PcKey key : input.keys) vm.scheduleKey(0, key);
   vm.scheduleKey(0, PcKey::plain(13));
   // The keys typed at once end the name entry within a few virtual milliseconds; the ESC after
@@ -95,13 +95,13 @@ void runVisit(const FuzzInput& input) {
     return std::span(bytes).subspan(std::min(bytes.size(), TABLE_BYTES));
   };
   check(std::ranges::equal(tail(input.file), tail(after).first(tail(input.file).size())));
-  if (vars.reportedDiskError != 0) return;
+  if (vars.highScores.reportedDiskError != 0) return;
   check(after.size() == std::max(TABLE_BYTES, input.file.size()));
-  for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {
+  for (std::size_t i = 0; i < vars.highScores.highScoreTable.size(); ++i) {
     const HighScoreEntry stored = decodeHighScoreRecord(
         std::span(after).subspan(i * HIGH_SCORE_RECORD_LENGTH, HIGH_SCORE_RECORD_LENGTH));
-    check(stored.name == vars.highScoreTable[i].name);
-    check(stored.score == vars.highScoreTable[i].score);
+    check(stored.name == vars.highScores.highScoreTable[i].name);
+    check(stored.score == vars.highScores.highScoreTable[i].score);
   }
 }
 

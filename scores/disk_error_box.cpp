@@ -33,7 +33,7 @@ std::string_view diskErrorMessageLine(std::int16_t errorNumber) {
 void showDiskErrorBox(Game& game) {
   std::array<std::string_view, 7> lines{BOX_TOP,   BOX_EMPTY, BOX_EMPTY, BOX_EMPTY,
                                         BOX_EMPTY, BOX_EMPTY, BOX_BOTTOM};
-  lines[MESSAGE_INDEX] = diskErrorMessageLine(game.vars.reportedDiskError);
+  lines[MESSAGE_INDEX] = diskErrorMessageLine(game.vars.highScores.reportedDiskError);
   Screen& screen = game.pc.screen;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     screen.locateText(static_cast<std::int16_t>(BOX_FIRST_ROW + i), BOX_COLUMN, 0);

@@ -20,11 +20,11 @@ void sortHighScores(HighScoreTable& table) {
 }
 
 void rankTotalScore(GameVariables& vars) {
-  HighScoreEntry& last = vars.highScoreTable.back();
-  if (std::int32_t{vars.totalScore} <= last.score) return;
-  last.score = vars.totalScore;
+  HighScoreEntry& last = vars.highScores.highScoreTable.back();
+  if (std::int32_t{vars.round.totalScore} <= last.score) return;
+  last.score = vars.round.totalScore;
   std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), last.name.begin());
-  sortHighScores(vars.highScoreTable);
+  sortHighScores(vars.highScores.highScoreTable);
 }
 
 }  // namespace vorkadel

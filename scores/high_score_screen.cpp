@@ -40,14 +40,14 @@ void drawHeader(Game& game) {
 
 void showEntryRow(Game& game, std::size_t index) {
   Screen& screen = game.pc.screen;
-  const HighScoreEntry& entry = game.vars.highScoreTable[index];
+  const HighScoreEntry& entry = game.vars.highScores.highScoreTable[index];
   const auto number = static_cast<std::int16_t>(index + 1);
   const auto row = static_cast<std::int16_t>(FIRST_TABLE_ROW + number);
   printNumberAt(screen, row, 25, "##", number);
   screen.printText(".", false);
   if (isMarkedEntry(entry)) {
     // The later of two marked entries is the one whose name is asked.
-    game.vars.editSlot = number;
+    game.vars.highScores.editSlot = number;
   } else {
     printAt(screen, row, 30, nameText(entry.name));
   }
@@ -59,7 +59,7 @@ void showEntryRow(Game& game, std::size_t index) {
 class FileErrorCapture {
  public:
   explicit FileErrorCapture(Game& game) : errors_(game.pc.errors) {
-    errors_.captureInto(game.vars.diskError);
+    errors_.captureInto(game.vars.highScores.diskError);
   }
   ~FileErrorCapture() { errors_.releaseCapture(); }
   FileErrorCapture(const FileErrorCapture&) = delete;
@@ -72,32 +72,32 @@ class FileErrorCapture {
 void loadRankAndSave(Game& game) {
   const FileErrorCapture capture(game);
   loadHighScores(game);
-  if (game.vars.reportedDiskError != 0) {
+  if (game.vars.highScores.reportedDiskError != 0) {
     showDiskErrorBox(game);
     return;
   }
   rankTotalScore(game.vars);
   showHighScoreTable(game);
   saveHighScores(game);
-  if (game.vars.reportedDiskError != 0) showDiskErrorBox(game);
+  if (game.vars.highScores.reportedDiskError != 0) showDiskErrorBox(game);
 }
 
 }  // namespace
 
 void showHighScoreTable(Game& game) {
   Screen& screen = game.pc.screen;
-  game.vars.editSlot = 0;
+  game.vars.highScores.editSlot = 0;
   for (std::int16_t row = FIRST_TABLE_ROW; row <= LAST_CLEARED_ROW; ++row) {
     printAt(screen, row, 5, std::string(TABLE_AREA_WIDTH, ' '));
   }
-  for (std::size_t i = 0; i < game.vars.highScoreTable.size(); ++i) showEntryRow(game, i);
+  for (std::size_t i = 0; i < game.vars.highScores.highScoreTable.size(); ++i) showEntryRow(game, i);
 
-  if (game.vars.editSlot != 0) {
+  if (game.vars.highScores.editSlot != 0) {
     printAt(screen, 20, 33, "Voer uw naam in");
     enterPlayerName(game);
     printAt(screen, 20, 30, std::string(PROMPT_WIDTH, ' '));
   } else {
-    printNumberAt(screen, 19, 25, " -.  Uw score ....... #######", game.vars.totalScore);
+    printNumberAt(screen, 19, 25, " -.  Uw score ....... #######", game.vars.round.totalScore);
   }
 }
 

@@ -75,12 +75,12 @@ class NameEditor {
 }  // namespace
 
 void enterPlayerName(Game& game) {
-  const std::int16_t slot = game.vars.editSlot;
+  const std::int16_t slot = game.vars.highScores.editSlot;
   // Only the high-score screen calls the editor, always with an entry's number.
   if (slot < 1 || slot > static_cast<std::int16_t>(HIGH_SCORE_ENTRIES)) return;
   NameEditor editor(game, slot);
   editor.run();
-  game.vars.highScoreTable[static_cast<std::size_t>(slot - 1)].name = editor.field().text;
+  game.vars.highScores.highScoreTable[static_cast<std::size_t>(slot - 1)].name = editor.field().text;
   editor.printField();
 }
 

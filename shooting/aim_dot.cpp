@@ -18,7 +18,7 @@ constexpr std::int16_t SPRITE_OFFSET_X = -2;
 
 void putDot(Game& game, std::int16_t x, std::int16_t y) {
   game.pc.screen.putImageXor(static_cast<std::int16_t>(x + SPRITE_OFFSET_X), y,
-                             game.vars.dotSprite);
+                             game.vars.startUp.dotSprite);
 }
 
 namespace {
@@ -34,19 +34,19 @@ bool drainedWithoutEsc(Game& game) {
 
 void stepAimDot(Game& game) {
   GameVariables& vars = game.vars;
-  game.pc.countingLoop.wait(vars.delayCount);
-  vars.prevDotX = vars.dotX;
-  vars.prevDotY = vars.dotY;
-  const AxisMotion y = movedAlongAxis({vars.dotY, vars.dotVY});
-  const AxisMotion x = movedAlongAxis({vars.dotX, vars.dotVX});
-  vars.dotX = x.position;
-  vars.dotY = y.position;
+  game.pc.countingLoop.wait(vars.startUp.delayCount);
+  vars.aimDot.prevDotX = vars.aimDot.dotX;
+  vars.aimDot.prevDotY = vars.aimDot.dotY;
+  const AxisMotion y = movedAlongAxis({vars.aimDot.dotY, vars.aimDot.dotVY});
+  const AxisMotion x = movedAlongAxis({vars.aimDot.dotX, vars.aimDot.dotVX});
+  vars.aimDot.dotX = x.position;
+  vars.aimDot.dotY = y.position;
   // The change works on the velocity the bounce may already have reversed.
-  vars.dotVX = changedVelocity(x.velocity, game.pc.random.randomUnit());
-  vars.dotVY = changedVelocity(y.velocity, game.pc.random.randomUnit());
+  vars.aimDot.dotVX = changedVelocity(x.velocity, game.pc.random.randomUnit());
+  vars.aimDot.dotVY = changedVelocity(y.velocity, game.pc.random.randomUnit());
   // Draw at the new place before erasing the old: by XOR the overlap comes out right.
-  putDot(game, vars.dotX, vars.dotY);
-  putDot(game, vars.prevDotX, vars.prevDotY);
+  putDot(game, vars.aimDot.dotX, vars.aimDot.dotY);
+  putDot(game, vars.aimDot.prevDotX, vars.aimDot.prevDotY);
 }
 
 }  // namespace
@@ -75,16 +75,16 @@ std::int16_t changedVelocity(std::int16_t velocity, Single random) {
 void startAimDot(Game& game) {
   GameVariables& vars = game.vars;
   RandomGenerator& random = game.pc.random;
-  vars.dotX = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
-  vars.dotY = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
-  vars.dotVX = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
-  vars.dotVY = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
-  putDot(game, vars.dotX, vars.dotY);
+  vars.aimDot.dotX = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
+  vars.aimDot.dotY = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
+  vars.aimDot.dotVX = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
+  vars.aimDot.dotVY = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
+  putDot(game, vars.aimDot.dotX, vars.aimDot.dotY);
 }
 
 void runAimLoop(Game& game) {
   if (!drainedWithoutEsc(game)) {
-    game.vars.shotNumber = ABORT_MARK;
+    game.vars.round.shotNumber = ABORT_MARK;
     return;
   }
   for (;;) {
@@ -93,7 +93,7 @@ void runAimLoop(Game& game) {
     const std::string key = game.pc.keyboard.pollKey();
     if (key == SPACE_KEY) return;
     if (key == ESC_KEY) {
-      game.vars.shotNumber = ABORT_MARK;
+      game.vars.round.shotNumber = ABORT_MARK;
       return;
     }
   }

@@ -27,11 +27,11 @@ constexpr std::int16_t sign(std::int16_t value) {
 // Erases the dot, moves it off the ring's edge, and draws it again.
 void nudgeDot(Game& game, RingEdgeMove move) {
   if (move == RingEdgeMove::None) return;
-  putDot(game, game.vars.dotX, game.vars.dotY);
-  const DotPosition moved = movedDot({game.vars.dotX, game.vars.dotY}, move);
-  game.vars.dotX = moved.x;
-  game.vars.dotY = moved.y;
-  putDot(game, game.vars.dotX, game.vars.dotY);
+  putDot(game, game.vars.aimDot.dotX, game.vars.aimDot.dotY);
+  const DotPosition moved = movedDot({game.vars.aimDot.dotX, game.vars.aimDot.dotY}, move);
+  game.vars.aimDot.dotX = moved.x;
+  game.vars.aimDot.dotY = moved.y;
+  putDot(game, game.vars.aimDot.dotX, game.vars.aimDot.dotY);
 }
 
 void showPoints(Game& game, std::int16_t points) {
@@ -79,16 +79,16 @@ std::int16_t pointsAt(DotPosition dot) {
 void scoreShot(Game& game) {
   GameVariables& vars = game.vars;
   game.pc.speaker.playTone(SHOT_TONE_HZ, SHOT_TONE_TICKS);
-  nudgeDot(game, ringEdgeMove(hitDistanceOf({vars.dotX, vars.dotY})));
-  const std::int16_t shotPoints = pointsAt({vars.dotX, vars.dotY});
+  nudgeDot(game, ringEdgeMove(hitDistanceOf({vars.aimDot.dotX, vars.aimDot.dotY})));
+  const std::int16_t shotPoints = pointsAt({vars.aimDot.dotX, vars.aimDot.dotY});
   showPoints(game, shotPoints);
 
-  vars.totalScore = static_cast<std::int16_t>(vars.totalScore + shotPoints);
+  vars.round.totalScore = static_cast<std::int16_t>(vars.round.totalScore + shotPoints);
   game.pc.screen.locateText(25, 3, CURSOR_HIDDEN);
-  game.pc.screen.printFormatted("Score:####", vars.totalScore);
+  game.pc.screen.printFormatted("Score:####", vars.round.totalScore);
 
   // Only the first waiting key is looked at; the next aim loop drains the rest.
-  if (game.pc.keyboard.pollKey() == ESC_KEY) vars.shotNumber = ABORT_MARK;
+  if (game.pc.keyboard.pollKey() == ESC_KEY) vars.round.shotNumber = ABORT_MARK;
 }
 
 }  // namespace vorkadel

@@ -30,9 +30,9 @@ constexpr Single STARTING_TONE_TICKS = 2;
 void printBottomFields(Game& game) {
   Screen& screen = game.pc.screen;
   screen.locateText(25, 3, CURSOR_HIDDEN);
-  screen.printFormatted("Score:####", game.vars.totalScore);
+  screen.printFormatted("Score:####", game.vars.round.totalScore);
   screen.locateText(25, 70, CURSOR_HIDDEN);
-  screen.printFormatted("Schot:##", game.vars.shotNumber);
+  screen.printFormatted("Schot:##", game.vars.round.shotNumber);
 }
 
 void growCross(Game& game) {
@@ -59,7 +59,7 @@ void growCross(Game& game) {
 
 void drawTarget(Game& game) {
   Screen& screen = game.pc.screen;
-  const Single circleAspect = game.vars.circleAspect;
+  const Single circleAspect = game.vars.startUp.circleAspect;
   const TargetRings& rings = targetRingsFor(circleAspect);
   for (std::size_t row = 0; row < rings.size(); ++row) {
     const TargetRing& ring = rings[row];
@@ -88,7 +88,7 @@ void drawTargetScreen(Game& game) {
 
   // The one chance to abandon: only the first key waiting counts, any other is dropped.
   if (game.pc.keyboard.pollKey() == ESC_KEY) {
-    game.vars.shotNumber = ABORT_MARK;
+    game.vars.round.shotNumber = ABORT_MARK;
     return;
   }
   waitClockSeconds(game.pc.clock, START_WAIT_S);

@@ -44,7 +44,7 @@ TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
 
   EXPECT_EQ(runHeadlessVorkadel(machine, report), 0) << report.str();
   EXPECT_TRUE(machine.herculesDriverResident());
-  EXPECT_TRUE(fs::is_empty(folder.path() / "runtime"));
+  EXPECT_TRUE(fs::is_empty(folder.runtimePath()));
   EXPECT_EQ(std::getenv(DRIVER_FOLDER_VARIABLE), nullptr);
   EXPECT_EQ(log.menuScreenMode, 3);
   EXPECT_EQ(std::getenv(DRIVER_STARTED_VARIABLE), nullptr);

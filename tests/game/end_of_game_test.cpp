@@ -27,13 +27,13 @@ struct Ending {
 // The end of a whole game, the keys typed at moments after it began.
 Ending endAfterKeys(const std::vector<std::pair<std::int64_t, PcKey>>& keys) {
   VirtualStart start;
-  start.vars.shotNumber = 25;
+  start.vars.round.shotNumber = 25;
   Ending ending;
   ending.began_ns = start.vm.monotonicNs();
   for (const auto& [after_ns, key] : keys) start.vm.scheduleKey(ending.began_ns + after_ns, key);
   endGame(start.game);
   ending.returned_ns = start.vm.monotonicNs();
-  ending.shotNumber = start.vars.shotNumber;
+  ending.shotNumber = start.vars.round.shotNumber;
   start.vm.advance(1 * NS_PER_SECOND);
   ending.keyLeft = start.pc.keyboard.pollKey();
   ending.tones = start.vm.toneLog();

@@ -78,7 +78,7 @@ TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
   EXPECT_EQ(countTones(run.start.vm, SHOT_TONE_HZ, SHOT_TONE_PERIODS), 25);
   EXPECT_EQ(fanfaresIn(run.start.vm), 1);
   EXPECT_EQ(run.log.highScoreVisits, 1);
-  EXPECT_EQ(run.start.vars.shotNumber, 25);
+  EXPECT_EQ(run.start.vars.round.shotNumber, 25);
 
   std::ifstream file("VORKADEL.HS", std::ios::binary);
   const std::string table((std::istreambuf_iterator<char>(file)), {});
@@ -147,8 +147,8 @@ TEST(MainLoop, EscapeAbandonsTheGameWhereverItIsRead) {
     EXPECT_EQ(countTones(run.start.vm, SHOT_TONE_HZ, SHOT_TONE_PERIODS), c.shotsScored) << c.where;
     EXPECT_EQ(fanfaresIn(run.start.vm), c.fanfares) << c.where;
     EXPECT_EQ(run.log.highScoreVisits, 0) << c.where;
-    EXPECT_EQ(run.start.vars.shotNumber, ABORT_MARK) << c.where;
-    EXPECT_EQ(run.start.vars.totalScore, 0) << c.where << ": a new pass began";
+    EXPECT_EQ(run.start.vars.round.shotNumber, ABORT_MARK) << c.where;
+    EXPECT_EQ(run.start.vars.round.totalScore, 0) << c.where << ": a new pass began";
     EXPECT_EQ(run.log.gamesStarted, 1) << c.where;
   }
 }

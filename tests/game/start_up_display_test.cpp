@@ -23,10 +23,10 @@ TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
   VirtualStart start;
   startUpDisplay(start.game);
   EXPECT_EQ(start.pc.screen.mode(), 2);
-  EXPECT_EQ(start.vars.speedFactor, 1.0f);
-  EXPECT_EQ(start.vars.circleAspect, 0.301f);
+  EXPECT_EQ(start.vars.startUp.speedFactor, 1.0f);
+  EXPECT_EQ(start.vars.startUp.circleAspect, 0.301f);
   // The virtual counting loop costs 1 us a pass: 10000 passes take 0.01 s.
-  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.01));
+  EXPECT_EQ(start.vars.startUp.delayCount, delayCountFor(0.01));
   EXPECT_DOUBLE_EQ(start.pc.countingLoop.passNs(), 1000);
   EXPECT_EQ(start.vars.lastError, 0);
   EXPECT_FALSE(start.pc.errors.capturing());
@@ -37,9 +37,9 @@ TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
   VirtualStart start(herculesSettings(true));
   startUpDisplay(start.game);
   EXPECT_EQ(start.pc.screen.mode(), 3);
-  EXPECT_EQ(start.vars.speedFactor, 1.15f);
-  EXPECT_EQ(start.vars.circleAspect, 0.49f);
-  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.0115));  // N = 11500
+  EXPECT_EQ(start.vars.startUp.speedFactor, 1.15f);
+  EXPECT_EQ(start.vars.startUp.circleAspect, 0.49f);
+  EXPECT_EQ(start.vars.startUp.delayCount, delayCountFor(0.0115));  // N = 11500
   EXPECT_DOUBLE_EQ(start.pc.countingLoop.passNs(), 1000);
   EXPECT_EQ(start.vars.lastError, 0);
 }
@@ -61,7 +61,7 @@ TEST(StartUpDisplay, CapturesTheDotImageAndLeavesOnlyTheDotOnTheScreen) {
       EXPECT_NEAR(y, 100, 4) << "lit pixel at " << x << "," << y;
     }
   }
-  EXPECT_TRUE(std::any_of(start.vars.dotSprite.begin() + 2, start.vars.dotSprite.end(),
+  EXPECT_TRUE(std::any_of(start.vars.startUp.dotSprite.begin() + 2, start.vars.startUp.dotSprite.end(),
                           [](std::uint16_t word) { return word != 0; }));
 }
 

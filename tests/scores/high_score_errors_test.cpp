@@ -108,10 +108,10 @@ TEST(HighScoreErrors, EachFaultShowsItsBoxAndChangesNothingElse) {
     FaultySystemCalls calls;
     c.inject(calls);
     test::ScoreRig rig(calls);
-    rig.vars.totalScore = 0;
+    rig.vars.round.totalScore = 0;
     rig.runScreen(1000 * MS);
 
-    EXPECT_EQ(rig.vars.reportedDiskError, c.reportedError);
+    EXPECT_EQ(rig.vars.highScores.reportedDiskError, c.reportedError);
     EXPECT_EQ(rig.cells(14, 26, 29), *c.messageLine);
     EXPECT_EQ(rig.cells(19, 25, 6), c.tableShown ? " -.  U" : "      ");
     EXPECT_FALSE(rig.pc.errors.capturing());
@@ -123,13 +123,13 @@ TEST(HighScoreErrors, FileThatVanishedBeforeTheSaveIsMadeAgain) {
   test::TemporaryFolder directory;
   test::writeBytes(FILE_NAME, {});
   test::ScoreRig rig;
-  rig.vars.totalScore = 5;
+  rig.vars.round.totalScore = 5;
   rig.vm.scheduleAction(500 * MS, [] { fs::remove(FILE_NAME); });
   std::vector<PcKey> keys = test::keysFor("V");
   keys.push_back(PcKey::plain(13));
   const std::int64_t typedEnd_ns = rig.typeKeys(1000 * MS, keys);
   rig.runScreen(typedEnd_ns + 1000 * MS);
-  EXPECT_EQ(rig.vars.reportedDiskError, 0);
+  EXPECT_EQ(rig.vars.highScores.reportedDiskError, 0);
   EXPECT_EQ(test::readBytes(FILE_NAME), test::concat({test::recordBytes("V", 5), Bytes(95, 0)}));
 }
 
@@ -146,11 +146,11 @@ TEST(HighScoreErrors, SaveStoppedAtAnyCallLeavesTheOldOrTheNewTable) {
 
   const auto runVisit = [&](FaultySystemCalls& calls) {
     test::ScoreRig rig(calls);
-    rig.vars.totalScore = 70;
+    rig.vars.round.totalScore = 70;
     std::vector<PcKey> keys = test::keysFor("NEW");
     keys.push_back(PcKey::plain(13));
     rig.runScreen(rig.typeKeys(1000 * MS, keys) + 1000 * MS);
-    return rig.vars.reportedDiskError;
+    return rig.vars.highScores.reportedDiskError;
   };
 
   int callsOfAVisit = 0;

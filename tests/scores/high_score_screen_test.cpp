@@ -190,7 +190,7 @@ TEST(HighScoreScreen, FixtureFilesGiveTheirScreenAndFile) {
     test::TemporaryFolder directory;
     if (c.file) test::writeBytes("VORKADEL.HS", *c.file);
     test::ScoreRig rig;
-    rig.vars.totalScore = c.totalScore;
+    rig.vars.round.totalScore = c.totalScore;
     std::vector<PcKey> keys;
     if (c.typed) {
       keys = test::keysFor(*c.typed);
@@ -221,7 +221,7 @@ TEST(HighScoreScreen, HeaderPromptsAndFrameBars) {
     test::TemporaryFolder directory;
     test::writeBytes("VORKADEL.HS", {});
     test::ScoreRig rig(posixSystemCalls(), c.display);
-    rig.vars.totalScore = 3;
+    rig.vars.round.totalScore = 3;
     std::string namePrompt;
     rig.vm.scheduleAction(900 * MS, [&] { namePrompt = rig.cells(20, 33, 15); });
     const std::int64_t typedEnd_ns = rig.typeKeys(1000 * MS, {PcKey::plain(13)});

@@ -72,12 +72,12 @@ TEST(StartAimDot, DrawsFourRandomValuesInOrderAndShowsTheDot) {
   GameRig fixture;
   startAimDot(fixture.game);
   // The first four values after a start: 0.7055475, 0.5334240, 0.5795186, 0.2895625.
-  EXPECT_EQ(fixture.vars.dotX, 99);  // 98.66
-  EXPECT_EQ(fixture.vars.dotY, 16);  // 16.04
-  EXPECT_EQ(fixture.vars.dotVX, 6);  // 5.80
-  EXPECT_EQ(fixture.vars.dotVY, 3);  // 2.90
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 99);  // 98.66
+  EXPECT_EQ(fixture.vars.aimDot.dotY, 16);  // 16.04
+  EXPECT_EQ(fixture.vars.aimDot.dotVX, 6);  // 5.80
+  EXPECT_EQ(fixture.vars.aimDot.dotVY, 3);  // 2.90
   // The dot's image goes 2 units left of the position: putting it there again clears it.
-  fixture.pc.screen.putImageXor(97, 16, fixture.vars.dotSprite);
+  fixture.pc.screen.putImageXor(97, 16, fixture.vars.startUp.dotSprite);
   const ScreenImage image = fixture.screen();
   EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), 1), 0);
 }
@@ -113,13 +113,13 @@ TEST(RunAimLoop, DrainsWaitingKeysThenReadsOneKeyPerStep) {
   for (const LoopCase& row : cases) {
     SCOPED_TRACE(row.name);
     GameRig fixture;
-    fixture.vars.shotNumber = 7;
+    fixture.vars.round.shotNumber = 7;
     startAimDot(fixture.game);
     for (PcKey typed : row.waiting) fixture.typeAfter(0, {typed});
     for (PcKey typed : row.later) fixture.vm.scheduleKey(fixture.now_ns() + row.laterAt_ns, typed);
     const RandomGenerator before = fixture.pc.random;
     runAimLoop(fixture.game);
-    EXPECT_EQ(fixture.vars.shotNumber, row.abandoned ? ABORT_MARK : 7);
+    EXPECT_EQ(fixture.vars.round.shotNumber, row.abandoned ? ABORT_MARK : 7);
     const int drawn = test::randomValuesDrawnSince(before, fixture.pc.random);
     EXPECT_EQ(drawn > 0, row.stepsMade) << drawn << " random values drawn";
     EXPECT_EQ(drawn % 2, 0) << "two random values per step";
@@ -133,12 +133,12 @@ TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
   fixture.typeAfter(1 * MS, {SPACE});
   runAimLoop(fixture.game);
   // The step's random values are the 5th and 6th: 0.3019480 slows x, 0.7747401 speeds y.
-  EXPECT_EQ(fixture.vars.prevDotX, 99);
-  EXPECT_EQ(fixture.vars.prevDotY, 16);
-  EXPECT_EQ(fixture.vars.dotX, 105);
-  EXPECT_EQ(fixture.vars.dotY, 19);
-  EXPECT_EQ(fixture.vars.dotVX, 5);
-  EXPECT_EQ(fixture.vars.dotVY, 4);
+  EXPECT_EQ(fixture.vars.aimDot.prevDotX, 99);
+  EXPECT_EQ(fixture.vars.aimDot.prevDotY, 16);
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 105);
+  EXPECT_EQ(fixture.vars.aimDot.dotY, 19);
+  EXPECT_EQ(fixture.vars.aimDot.dotVX, 5);
+  EXPECT_EQ(fixture.vars.aimDot.dotVY, 4);
 }
 
 // At the walls the change works on the velocity the bounce has already reversed, so the limit
@@ -146,17 +146,17 @@ TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
 TEST(RunAimLoop, TheBounceComesBeforeTheRandomChange) {
   GameRig fixture;
   startAimDot(fixture.game);
-  fixture.vars.dotX = 245;
-  fixture.vars.dotVX = 10;
-  fixture.vars.dotY = -245;
-  fixture.vars.dotVY = -10;
+  fixture.vars.aimDot.dotX = 245;
+  fixture.vars.aimDot.dotVX = 10;
+  fixture.vars.aimDot.dotY = -245;
+  fixture.vars.aimDot.dotVY = -10;
   fixture.typeAfter(1 * MS, {SPACE});
   runAimLoop(fixture.game);
   // 0.3019480 slows x, 0.7747401 speeds y.
-  EXPECT_EQ(fixture.vars.dotX, 245);
-  EXPECT_EQ(fixture.vars.dotY, -245);
-  EXPECT_EQ(fixture.vars.dotVX, -10);
-  EXPECT_EQ(fixture.vars.dotVY, 10);
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 245);
+  EXPECT_EQ(fixture.vars.aimDot.dotY, -245);
+  EXPECT_EQ(fixture.vars.aimDot.dotVX, -10);
+  EXPECT_EQ(fixture.vars.aimDot.dotVY, 10);
 }
 
 // Returns the number of steps made until a SPACE typed 20 ms in, behind the other keys.
@@ -186,14 +186,14 @@ TEST(RunAimLoop, LeavesOnlyTheDotAtItsLastPlaceOverAnyBackground) {
   startAimDot(fixture.game);
   fixture.typeAfter(300 * MS, {SPACE});
   runAimLoop(fixture.game);
-  EXPECT_LE(std::abs(fixture.vars.dotX), AIM_WALL);
-  EXPECT_LE(std::abs(fixture.vars.dotY), AIM_WALL);
-  EXPECT_LE(std::abs(fixture.vars.dotVX), AIM_MAX_SPEED);
-  EXPECT_LE(std::abs(fixture.vars.dotVY), AIM_MAX_SPEED);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotX), AIM_WALL);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotY), AIM_WALL);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotVX), AIM_MAX_SPEED);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotVY), AIM_MAX_SPEED);
   const ScreenImage withDot = fixture.screen();
   EXPECT_NE(withDot.pixels, background.pixels);
-  screen.putImageXor(static_cast<std::int16_t>(fixture.vars.dotX - 2), fixture.vars.dotY,
-                     fixture.vars.dotSprite);
+  screen.putImageXor(static_cast<std::int16_t>(fixture.vars.aimDot.dotX - 2), fixture.vars.aimDot.dotY,
+                     fixture.vars.startUp.dotSprite);
   EXPECT_EQ(fixture.screen().pixels, background.pixels);
 }
 
@@ -206,7 +206,7 @@ TEST(RunAimLoop, WaitsDelayCountPassesPerStep) {
   for (const Row& row : {Row{-8, 0}, Row{0, 0}, Row{2000, 2 * MS}}) {
     SCOPED_TRACE(row.delayCount);
     GameRig fixture;
-    fixture.vars.delayCount = row.delayCount;
+    fixture.vars.startUp.delayCount = row.delayCount;
     startAimDot(fixture.game);
     fixture.typeAfter(100 * MS, {SPACE});
     const RandomGenerator start = fixture.pc.random;

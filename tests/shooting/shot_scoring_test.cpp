@@ -82,10 +82,10 @@ TEST(ScoringRule, EveryReachablePositionScoresAsTheDistanceTableSays) {
 
 // The field as the shot finds it: the target screen, and the dot fired at (x, y).
 void fireAt(GameRig& fixture, DotPosition dot) {
-  fixture.vars.dotX = dot.x;
-  fixture.vars.dotY = dot.y;
+  fixture.vars.aimDot.dotX = dot.x;
+  fixture.vars.aimDot.dotY = dot.y;
   fixture.pc.screen.putImageXor(static_cast<std::int16_t>(dot.x - 2), dot.y,
-                                fixture.vars.dotSprite);
+                                fixture.vars.startUp.dotSprite);
 }
 
 TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
@@ -105,7 +105,7 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.shown);
     GameRig fixture;
-    fixture.vars.totalScore = row.totalBefore;
+    fixture.vars.round.totalScore = row.totalBefore;
     fireAt(fixture, row.fired);
     std::string shown;
     fixture.vm.scheduleAction(fixture.now_ns() + 400 * MS,
@@ -117,7 +117,7 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
     const std::int64_t took_ns = fixture.now_ns() - start_ns;
     EXPECT_GT(took_ns, secondsNs(0.7) - CLOCK_WAIT_SLACK_NS);
     EXPECT_LE(took_ns, secondsNs(0.7) + CLOCK_WAIT_SLACK_NS + 2 * MS);
-    EXPECT_EQ(fixture.vars.totalScore, row.totalAfter);
+    EXPECT_EQ(fixture.vars.round.totalScore, row.totalAfter);
     const std::vector<std::string> rowsAfter = textRows(fixture.screen());
     EXPECT_EQ(rowsAfter[20].substr(34, 10), std::string(10, ' '));
     EXPECT_EQ(rowsAfter[24].substr(2, 10), row.scoreField);
@@ -133,11 +133,11 @@ TEST(ScoreShot, LeavesTheFieldAsItWasApartFromTheMovedDotAndTheScore) {
   const ScreenImage field = fixture.screen();
   fireAt(fixture, {6, 8});
   scoreShot(fixture.game);
-  EXPECT_EQ(fixture.vars.dotX, 9);
-  EXPECT_EQ(fixture.vars.dotY, 11);
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 9);
+  EXPECT_EQ(fixture.vars.aimDot.dotY, 11);
   // Taking the dot away where it was moved to must give back the field, the cross's axis
   // under the points text included; only the score field on row 25 has changed.
-  fixture.pc.screen.putImageXor(7, 11, fixture.vars.dotSprite);
+  fixture.pc.screen.putImageXor(7, 11, fixture.vars.startUp.dotSprite);
   const ScreenImage after = fixture.screen();
   const int scoreRowTop = 24 * 8;
   int differing = 0;
@@ -165,13 +165,13 @@ TEST(ScoreShot, OnlyTheFirstKeyAfterTheWaitCanAbandon) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     GameRig fixture;
-    fixture.vars.shotNumber = row.shotNumber;
-    fixture.vars.totalScore = 5;
+    fixture.vars.round.shotNumber = row.shotNumber;
+    fixture.vars.round.totalScore = 5;
     fireAt(fixture, {0, 0});
     for (PcKey typed : row.typed) fixture.vm.scheduleKey(fixture.now_ns() + 300 * MS, typed);
     scoreShot(fixture.game);
-    EXPECT_EQ(fixture.vars.shotNumber, row.expected);
-    EXPECT_EQ(fixture.vars.totalScore, 15) << "the points count before the ESC check";
+    EXPECT_EQ(fixture.vars.round.shotNumber, row.expected);
+    EXPECT_EQ(fixture.vars.round.totalScore, 15) << "the points count before the ESC check";
     EXPECT_EQ(fixture.pc.keyboard.pollKey(), row.leftWaiting);
   }
 }

@@ -43,7 +43,7 @@ TEST(TargetScreen, SoundsCrossRingAndStartingTonesInOrder) {
   GameRig fixture;
   drawTargetScreen(fixture.game);
   EXPECT_EQ(shapesOf(fixture.vm.toneLog()), expectedTones(true));
-  EXPECT_EQ(fixture.vars.shotNumber, 0);
+  EXPECT_EQ(fixture.vars.round.shotNumber, 0);
 }
 
 TEST(TargetScreen, WaitsTwoSecondsBetweenTargetAndStartingTones) {
@@ -83,7 +83,7 @@ TEST(TargetScreen, OnlyTheFirstWaitingKeyCanAbandon) {
     for (PcKey typed : row.keys) fixture.vm.scheduleKey(fixture.now_ns() + row.typedAt_ns, typed);
     const std::int64_t start_ns = fixture.now_ns();
     drawTargetScreen(fixture.game);
-    EXPECT_EQ(fixture.vars.shotNumber, row.abandoned ? ABORT_MARK : 0);
+    EXPECT_EQ(fixture.vars.round.shotNumber, row.abandoned ? ABORT_MARK : 0);
     EXPECT_EQ(shapesOf(fixture.vm.toneLog()), expectedTones(!row.abandoned));
     // Abandoning skips the two-second wait.
     EXPECT_EQ(fixture.now_ns() - start_ns < 2 * NS_PER_SECOND, row.abandoned);
@@ -101,8 +101,8 @@ TEST(TargetScreen, BottomFieldsShowTheValuesOnEntry) {
        {Row{0, 0, "Score:   0", "Schot: 0"}, Row{250, 25, "Score: 250", "Schot:25"}}) {
     SCOPED_TRACE(row.scoreField);
     GameRig fixture;
-    fixture.vars.totalScore = row.totalScore;
-    fixture.vars.shotNumber = row.shotNumber;
+    fixture.vars.round.totalScore = row.totalScore;
+    fixture.vars.round.shotNumber = row.shotNumber;
     drawTargetScreen(fixture.game);
     const std::vector<std::string> rows = textRows(fixture.screen());
     EXPECT_EQ(rows[0].substr(2, 8), "VORKADEL");

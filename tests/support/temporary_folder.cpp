@@ -14,12 +14,14 @@ namespace fs = std::filesystem;
 TemporaryFolder::TemporaryFolder() : previous_(fs::current_path()) {
   std::string pattern = (fs::temp_directory_path() / "vorkadel-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  // The runtime folder beside the test's own, which then holds only what the test puts there.
   root_ = pattern;
+  // Others may pass through to the folder: some tests save in it as another user.
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   path_ = root_ / "folder";
   fs::create_directory(path_);
-  fs::create_directory(root_ / "runtime");
-  setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+  // The runtime folder beside the test's own, which then holds only what the test puts there.
+  fs::create_directory(runtimePath());
+  setenv("XDG_RUNTIME_DIR", runtimePath().c_str(), 1);
   unsetenv("COMSPEC");
   unsetenv(DRIVER_STARTED_VARIABLE);
   fs::current_path(path_);

@@ -16,6 +16,8 @@ class TemporaryFolder {
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // XDG_RUNTIME_DIR, beside the folder.
+  std::filesystem::path runtimePath() const { return root_ / "runtime"; }
   void writeFile(const std::string& name, const std::string& bytes) const;
   // An executable shell script in the folder.
   void writeScript(const std::string& name, const std::string& body) const;
