@@ -12,13 +12,12 @@ constexpr Single PAUSE_BEFORE_FANFARE_S = 1.0f;
 constexpr Single PAUSE_AFTER_FANFARE_S = 3.0f;
 }  // namespace
 
-void endGame(Game& game) {
-  waitClockSeconds(game.pc.clock, PAUSE_BEFORE_FANFARE_S);
-  for (std::int32_t freq_hz : FANFARE_HZ) game.pc.speaker.playTone(freq_hz, FANFARE_TICKS);
-  waitClockSeconds(game.pc.clock, PAUSE_AFTER_FANFARE_S);
-  for (std::string key = game.pc.keyboard.pollKey(); !key.empty();
-       key = game.pc.keyboard.pollKey()) {
-    if (key == ESC_KEY) game.vars.round.shotNumber = ABORT_MARK;
+void endGame(Pc& pc, Round& round) {
+  waitClockSeconds(pc.clock, PAUSE_BEFORE_FANFARE_S);
+  for (std::int32_t freq_hz : FANFARE_HZ) pc.speaker.playTone(freq_hz, FANFARE_TICKS);
+  waitClockSeconds(pc.clock, PAUSE_AFTER_FANFARE_S);
+  for (std::string key = pc.keyboard.pollKey(); !key.empty(); key = pc.keyboard.pollKey()) {
+    if (key == ESC_KEY) round.shotNumber = ABORT_MARK;
   }
 }
 

@@ -6,6 +6,6 @@
 
 namespace vorkadel {
 
-void endGame(Game& game);
+void endGame(Pc& pc, Round& round);
 
 }  // namespace vorkadel

@@ -15,34 +15,37 @@ namespace {
 // Leaves shotNumber at 25 after a whole game, or at ABORT_MARK. An abort by the scoring ends
 // the loop through the count test, since ABORT_MARK is not below 25.
 void playShots(Game& game) {
-  std::int16_t& shotNumber = game.vars.round.shotNumber;
+  Pc& pc = game.pc;
+  GameVariables& vars = game.vars;
+  std::int16_t& shotNumber = vars.round.shotNumber;
   do {
     if (shotNumber == ABORT_MARK) return;
     ++shotNumber;
-    game.pc.screen.locateText(25, 70, 0);
-    game.pc.screen.printFormatted("Schot:##", shotNumber);
-    startAimDot(game);
-    runAimLoop(game);
+    pc.screen.locateText(25, 70, 0);
+    pc.screen.printFormatted("Schot:##", shotNumber);
+    startAimDot(pc, vars.startUp, vars.aimDot);
+    runAimLoop(pc, vars.startUp, vars.aimDot, vars.round);
     if (shotNumber == ABORT_MARK) return;
-    scoreShot(game);
+    scoreShot(pc, vars.startUp, vars.aimDot, vars.round);
   } while (shotNumber < SHOTS_PER_GAME);
 }
 
 void playOnePass(Game& game) {
-  game.vars.round.totalScore = 0;
-  showTitleMenu(game);
-  game.vars.round.shotNumber = 0;
-  drawTargetScreen(game);
+  Round& round = game.vars.round;
+  round.totalScore = 0;
+  showTitleMenu(game.pc);
+  round.shotNumber = 0;
+  drawTargetScreen(game.pc, game.vars.startUp, round);
   playShots(game);
-  if (game.vars.round.shotNumber == ABORT_MARK) return;
-  endGame(game);
-  if (game.vars.round.shotNumber != ABORT_MARK) showHighScoreScreen(game);
+  if (round.shotNumber == ABORT_MARK) return;
+  endGame(game.pc, round);
+  if (round.shotNumber != ABORT_MARK) showHighScoreScreen(game.pc, round, game.vars.highScores);
 }
 
 }  // namespace
 
 void runVorkadel(Game& game) {
-  startUpDisplay(game);
+  startUpDisplay(game.pc, game.vars.startUp, game.vars.lastError);
   for (;;) playOnePass(game);
 }
 

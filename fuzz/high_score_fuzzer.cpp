@@ -76,7 +76,6 @@ void runVisit(const FuzzInput& input) {
   VirtualMachine vm;
   Pc pc(vm);
   GameVariables vars;
-  Game game{pc, vars};
   pc.screen.setScreenMode(2);
   pc.screen.setWorldWindow(-500, -500, 500, 500);
   vars.round.totalScore = input.totalScore;
@@ -86,7 +85,7 @@ void runVisit(const FuzzInput& input) {
   // them ends the final wait, and a screen still waiting at the deadline is a fault.
   vm.scheduleKey(50 * MS, PcKey::plain(27));
   vm.setDeadline(10'000 * MS);
-  showHighScoreScreen(game);
+  showHighScoreScreen(pc, vars.round, vars.highScores);
 
   const Bytes after = readFile("VORKADEL.HS");
   // Bytes beyond the table are never changed, whatever happened.

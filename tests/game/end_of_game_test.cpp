@@ -31,7 +31,7 @@ Ending endAfterKeys(const std::vector<std::pair<std::int64_t, PcKey>>& keys) {
   Ending ending;
   ending.began_ns = start.vm.monotonicNs();
   for (const auto& [after_ns, key] : keys) start.vm.scheduleKey(ending.began_ns + after_ns, key);
-  endGame(start.game);
+  endGame(start.pc, start.vars.round);
   ending.returned_ns = start.vm.monotonicNs();
   ending.shotNumber = start.vars.round.shotNumber;
   start.vm.advance(1 * NS_PER_SECOND);

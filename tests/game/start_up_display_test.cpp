@@ -21,7 +21,7 @@ VirtualMachineSettings herculesSettings(bool driverResident) {
 TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
   TemporaryFolder folder;
   VirtualStart start;
-  startUpDisplay(start.game);
+  startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError);
   EXPECT_EQ(start.pc.screen.mode(), 2);
   EXPECT_EQ(start.vars.startUp.speedFactor, 1.0f);
   EXPECT_EQ(start.vars.startUp.circleAspect, 0.301f);
@@ -35,7 +35,7 @@ TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
 TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
   TemporaryFolder folder;
   VirtualStart start(herculesSettings(true));
-  startUpDisplay(start.game);
+  startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError);
   EXPECT_EQ(start.pc.screen.mode(), 3);
   EXPECT_EQ(start.vars.startUp.speedFactor, 1.15f);
   EXPECT_EQ(start.vars.startUp.circleAspect, 0.49f);
@@ -49,7 +49,7 @@ TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
 TEST(StartUpDisplay, CapturesTheDotImageAndLeavesOnlyTheDotOnTheScreen) {
   TemporaryFolder folder;
   VirtualStart start;
-  startUpDisplay(start.game);
+  startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError);
   const ScreenImage image = start.vm.video().snapshot();
   const auto lit = std::count(image.pixels.begin(), image.pixels.end(), 1);
   EXPECT_GT(lit, 4);
@@ -61,7 +61,8 @@ TEST(StartUpDisplay, CapturesTheDotImageAndLeavesOnlyTheDotOnTheScreen) {
       EXPECT_NEAR(y, 100, 4) << "lit pixel at " << x << "," << y;
     }
   }
-  EXPECT_TRUE(std::any_of(start.vars.startUp.dotSprite.begin() + 2, start.vars.startUp.dotSprite.end(),
+  EXPECT_TRUE(std::any_of(start.vars.startUp.dotSprite.begin() + 2,
+                          start.vars.startUp.dotSprite.end(),
                           [](std::uint16_t word) { return word != 0; }));
 }
 
@@ -105,7 +106,8 @@ TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
         shown.push_back(textRow(image, static_cast<int>(row)));
       }
     });
-    EXPECT_THROW(startUpDisplay(start.game), ProgramEnd) << c.name;
+    EXPECT_THROW(startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError), ProgramEnd)
+        << c.name;
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       EXPECT_EQ(shown.at(i), c.rows[i] + std::string(80 - c.rows[i].size(), ' ')) << c.name;
     }
@@ -128,7 +130,7 @@ TEST(StartUpDisplay, AMessageWaitThatSpansMidnightEndsWhenTheClockWraps) {
   VirtualStart start(settings);
   std::string shown;
   start.vm.scheduleAction(secondsNs(1), [&] { shown = textRow(start.vm.video().snapshot(), 1); });
-  EXPECT_THROW(startUpDisplay(start.game), ProgramEnd);
+  EXPECT_THROW(startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError), ProgramEnd);
   EXPECT_TRUE(shown.starts_with("Bestand KWTHERC.COM niet gevonden")) << shown;
   EXPECT_GT(start.vm.monotonicNs(), secondsNs(2));
   EXPECT_LT(start.vm.monotonicNs(), secondsNs(2.2));

@@ -74,7 +74,7 @@ TEST(HighScoreRanking, QualifiesOnlyAboveEntrySixThenSortsByExchange) {
     GameVariables vars;
     vars.highScores.highScoreTable = c.before;
     vars.round.totalScore = c.totalScore;
-    rankTotalScore(vars);
+    rankTotalScore(vars.round, vars.highScores);
     EXPECT_EQ(describe(vars.highScores.highScoreTable), c.after) << c.what;
   }
 }

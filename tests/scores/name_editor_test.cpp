@@ -28,7 +28,7 @@ TEST(NameEditor, CursorBlinksFiveTimesASecondAndKeysAreTakenWithinACycle) {
   rig.vm.scheduleAction(2200 * MS, [&] { afterKey = rig.cells(FIELD_ROW, FIELD_COLUMN, 15); });
   rig.vm.scheduleKey(3000 * MS, PcKey::special(scan::F1));
   rig.vm.scheduleKey(3500 * MS, PcKey::plain(13));
-  enterPlayerName(rig.game);
+  enterPlayerName(rig.pc, rig.vars.highScores);
 
   // Each "_" phase lasts a tenth of a second (two or three clock steps), each cycle a fifth.
   int phases = 0;
@@ -62,7 +62,7 @@ TEST(NameEditor, StoresTheWholeFieldAndPrintsItInTheEntrysRow) {
     keys.insert(keys.end(), {PcKey::special(scan::HOME), PcKey::special(scan::INSERT),
                              PcKey::plain(0x8E), PcKey::plain(27)});
     rig.typeKeys(100 * MS, keys);
-    enterPlayerName(rig.game);
+    enterPlayerName(rig.pc, rig.vars.highScores);
     const auto& name = rig.vars.highScores.highScoreTable[static_cast<std::size_t>(slot - 1)].name;
     EXPECT_EQ(std::string(name.begin(), name.end()), "\x8EJo            ") << slot;
     EXPECT_EQ(rig.cells(10 + slot, FIELD_COLUMN, 15), "\x8EJo            ") << slot;

@@ -64,7 +64,7 @@ std::vector<std::string> ScoreRig::runScreen(std::int64_t escape_ns) {
   std::vector<std::string> beforeEscape;
   vm.scheduleAction(escape_ns - 1, [&] { beforeEscape = rows(); });
   vm.scheduleKey(escape_ns, PcKey::plain(27));
-  showHighScoreScreen(game);
+  showHighScoreScreen(pc, vars.round, vars.highScores);
   return beforeEscape;
 }
 

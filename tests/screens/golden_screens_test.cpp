@@ -31,10 +31,10 @@ TEST(ScreenGoldens, TitleAndInstructionsOnBothDisplays) {
     GameRig fixture(c.display);
     if (c.title) {
       fixture.typeAfter(2 * NS_PER_SECOND, {test::key('1')});
-      showTitleMenu(fixture.game);
+      showTitleMenu(fixture.pc);
     } else {
       fixture.typeAfter(20 * test::MS, {test::ESC});
-      showInstructions(fixture.game);
+      showInstructions(fixture.pc);
     }
     EXPECT_TRUE(test::matchesGolden(fixture.screen(), c.golden));
   }

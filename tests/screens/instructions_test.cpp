@@ -53,7 +53,7 @@ std::vector<std::string> expectedRows() {
 TEST(Instructions, ShowsTheRulesBetweenTheBars) {
   GameRig fixture;
   fixture.typeAfter(20 * MS, {ESC});
-  showInstructions(fixture.game);
+  showInstructions(fixture.pc);
   const ScreenImage image = fixture.screen();
   const std::vector<std::string> rows = textRows(image);
   const std::vector<std::string> expected = expectedRows();
@@ -94,7 +94,7 @@ TEST(Instructions, LeavesOnAnEscTypedAfterTheScreenAndBeepsAtOtherKeys) {
     for (PcKey typed : row.typedBefore) fixture.typeAfter(0, {typed});
     const std::int64_t laterAt_ns = fixture.now_ns() + 50 * MS;
     for (PcKey typed : row.later) fixture.vm.scheduleKey(laterAt_ns, typed);
-    showInstructions(fixture.game);
+    showInstructions(fixture.pc);
     EXPECT_GE(fixture.now_ns(), laterAt_ns);
     const std::vector<ScheduledTone> beeps = fixture.tonesOf(200);
     EXPECT_EQ(beeps.size(), row.beeps);

@@ -53,7 +53,7 @@ TEST(TitleMenu, FirstStarFieldHas500DotsFromTheRandomSequence) {
   GameRig fixture;
   fixture.typeAfter(2 * NS_PER_SECOND, {key('1')});
   const RandomGenerator start = fixture.pc.random;
-  showTitleMenu(fixture.game);
+  showTitleMenu(fixture.pc);
   EXPECT_EQ(test::randomValuesDrawnSince(start, fixture.pc.random), 2 * STAR_FIELD_DOTS);
 
   const std::set<Pixel> stars = expectedStarPixels();
@@ -75,7 +75,7 @@ TEST(TitleMenu, FirstStarFieldHas500DotsFromTheRandomSequence) {
 TEST(TitleMenu, ShowsItsTextsInPlace) {
   GameRig fixture;
   fixture.typeAfter(10 * MS, {key('1')});
-  showTitleMenu(fixture.game);
+  showTitleMenu(fixture.pc);
   const std::vector<std::string> rows = textRows(fixture.screen());
   EXPECT_EQ(rows[6].substr(31, 17), " V O R K A D E L ");
   EXPECT_EQ(rows[8].substr(28, 24), MAKERS_NOTICE_LONG);
@@ -113,7 +113,7 @@ TEST(TitleMenu, TakesOnlyAChoiceTypedAfterTheScreenAndBeepsAtOtherKeys) {
     for (PcKey typed : row.typedBefore) fixture.typeAfter(0, {typed});
     for (PcKey typed : row.later) fixture.typeAfter(row.laterAt_ns, {typed});
     const RandomGenerator start = fixture.pc.random;
-    showTitleMenu(fixture.game);
+    showTitleMenu(fixture.pc);
     const int dots = test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
     EXPECT_GE(dots, row.minDots);
     EXPECT_LE(dots, row.maxDots);
@@ -130,7 +130,7 @@ TEST(TitleMenu, AfterTheInstructionsTheFieldGrowsAnew) {
   fixture.typeAfter(700 * MS, {ESC});
   fixture.typeAfter(1500 * MS, {key('1')});
   const RandomGenerator start = fixture.pc.random;
-  showTitleMenu(fixture.game);
+  showTitleMenu(fixture.pc);
   // 500 dots on each of the two title screens.
   EXPECT_EQ(test::randomValuesDrawnSince(start, fixture.pc.random), 4 * STAR_FIELD_DOTS);
   EXPECT_EQ(textRows(fixture.screen())[6].substr(31, 17), " V O R K A D E L ");
@@ -141,7 +141,7 @@ TEST(TitleMenu, NineEndsTheProgramOnAClearedTextScreen) {
   GameRig fixture;
   fixture.typeAfter(30 * MS, {key('9')});
   try {
-    showTitleMenu(fixture.game);
+    showTitleMenu(fixture.pc);
     ADD_FAILURE() << "the menu returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);

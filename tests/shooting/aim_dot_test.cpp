@@ -70,7 +70,7 @@ TEST(AimDotVelocity, ChangesByOneUnitWithinTheLimit) {
 
 TEST(StartAimDot, DrawsFourRandomValuesInOrderAndShowsTheDot) {
   GameRig fixture;
-  startAimDot(fixture.game);
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
   // The first four values after a start: 0.7055475, 0.5334240, 0.5795186, 0.2895625.
   EXPECT_EQ(fixture.vars.aimDot.dotX, 99);  // 98.66
   EXPECT_EQ(fixture.vars.aimDot.dotY, 16);  // 16.04
@@ -114,11 +114,11 @@ TEST(RunAimLoop, DrainsWaitingKeysThenReadsOneKeyPerStep) {
     SCOPED_TRACE(row.name);
     GameRig fixture;
     fixture.vars.round.shotNumber = 7;
-    startAimDot(fixture.game);
+    startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
     for (PcKey typed : row.waiting) fixture.typeAfter(0, {typed});
     for (PcKey typed : row.later) fixture.vm.scheduleKey(fixture.now_ns() + row.laterAt_ns, typed);
     const RandomGenerator before = fixture.pc.random;
-    runAimLoop(fixture.game);
+    runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
     EXPECT_EQ(fixture.vars.round.shotNumber, row.abandoned ? ABORT_MARK : 7);
     const int drawn = test::randomValuesDrawnSince(before, fixture.pc.random);
     EXPECT_EQ(drawn > 0, row.stepsMade) << drawn << " random values drawn";
@@ -128,10 +128,10 @@ TEST(RunAimLoop, DrainsWaitingKeysThenReadsOneKeyPerStep) {
 
 TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
   GameRig fixture;
-  startAimDot(fixture.game);  // (99, 16) at (6, 3)
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);  // (99, 16) at (6, 3)
   // Typed while the draining finds the buffer empty: read after the first step.
   fixture.typeAfter(1 * MS, {SPACE});
-  runAimLoop(fixture.game);
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
   // The step's random values are the 5th and 6th: 0.3019480 slows x, 0.7747401 speeds y.
   EXPECT_EQ(fixture.vars.aimDot.prevDotX, 99);
   EXPECT_EQ(fixture.vars.aimDot.prevDotY, 16);
@@ -145,13 +145,13 @@ TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
 // holds it at 10: changed first, it would have come back as 9.
 TEST(RunAimLoop, TheBounceComesBeforeTheRandomChange) {
   GameRig fixture;
-  startAimDot(fixture.game);
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
   fixture.vars.aimDot.dotX = 245;
   fixture.vars.aimDot.dotVX = 10;
   fixture.vars.aimDot.dotY = -245;
   fixture.vars.aimDot.dotVY = -10;
   fixture.typeAfter(1 * MS, {SPACE});
-  runAimLoop(fixture.game);
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
   // 0.3019480 slows x, 0.7747401 speeds y.
   EXPECT_EQ(fixture.vars.aimDot.dotX, 245);
   EXPECT_EQ(fixture.vars.aimDot.dotY, -245);
@@ -162,11 +162,11 @@ TEST(RunAimLoop, TheBounceComesBeforeTheRandomChange) {
 // Returns the number of steps made until a SPACE typed 20 ms in, behind the other keys.
 int stepsUntilSpace(std::initializer_list<PcKey> before) {
   GameRig fixture;
-  startAimDot(fixture.game);
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
   fixture.typeAfter(20 * MS, before);
   fixture.typeAfter(20 * MS, {SPACE});
   const RandomGenerator start = fixture.pc.random;
-  runAimLoop(fixture.game);
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
   return test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
 }
 
@@ -183,17 +183,17 @@ TEST(RunAimLoop, LeavesOnlyTheDotAtItsLastPlaceOverAnyBackground) {
   screen.drawLine(-300, -40, 300, 40, 1, -1, 2);
   for (std::int16_t r = 0; r <= 250; r += 10) screen.plotPoint(r, 0);
   const ScreenImage background = fixture.screen();
-  startAimDot(fixture.game);
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
   fixture.typeAfter(300 * MS, {SPACE});
-  runAimLoop(fixture.game);
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
   EXPECT_LE(std::abs(fixture.vars.aimDot.dotX), AIM_WALL);
   EXPECT_LE(std::abs(fixture.vars.aimDot.dotY), AIM_WALL);
   EXPECT_LE(std::abs(fixture.vars.aimDot.dotVX), AIM_MAX_SPEED);
   EXPECT_LE(std::abs(fixture.vars.aimDot.dotVY), AIM_MAX_SPEED);
   const ScreenImage withDot = fixture.screen();
   EXPECT_NE(withDot.pixels, background.pixels);
-  screen.putImageXor(static_cast<std::int16_t>(fixture.vars.aimDot.dotX - 2), fixture.vars.aimDot.dotY,
-                     fixture.vars.startUp.dotSprite);
+  screen.putImageXor(static_cast<std::int16_t>(fixture.vars.aimDot.dotX - 2),
+                     fixture.vars.aimDot.dotY, fixture.vars.startUp.dotSprite);
   EXPECT_EQ(fixture.screen().pixels, background.pixels);
 }
 
@@ -207,10 +207,10 @@ TEST(RunAimLoop, WaitsDelayCountPassesPerStep) {
     SCOPED_TRACE(row.delayCount);
     GameRig fixture;
     fixture.vars.startUp.delayCount = row.delayCount;
-    startAimDot(fixture.game);
+    startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
     fixture.typeAfter(100 * MS, {SPACE});
     const RandomGenerator start = fixture.pc.random;
-    runAimLoop(fixture.game);
+    runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
     const int steps = test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
     // A step also polls the keyboard once: 1 ms when nothing waits.
     const std::int64_t step_ns = 1 * MS + row.busy_ns;

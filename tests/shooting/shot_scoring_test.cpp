@@ -111,7 +111,7 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
     fixture.vm.scheduleAction(fixture.now_ns() + 400 * MS,
                               [&] { shown = textRows(fixture.screen())[20].substr(35, 9); });
     const std::int64_t start_ns = fixture.now_ns();
-    scoreShot(fixture.game);
+    scoreShot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
     EXPECT_EQ(shown, row.shown);
     // 0.7 s within the clock's step, and the one poll of an empty buffer after it.
     const std::int64_t took_ns = fixture.now_ns() - start_ns;
@@ -129,10 +129,10 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
 
 TEST(ScoreShot, LeavesTheFieldAsItWasApartFromTheMovedDotAndTheScore) {
   GameRig fixture;
-  drawTargetScreen(fixture.game);
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const ScreenImage field = fixture.screen();
   fireAt(fixture, {6, 8});
-  scoreShot(fixture.game);
+  scoreShot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
   EXPECT_EQ(fixture.vars.aimDot.dotX, 9);
   EXPECT_EQ(fixture.vars.aimDot.dotY, 11);
   // Taking the dot away where it was moved to must give back the field, the cross's axis
@@ -169,7 +169,7 @@ TEST(ScoreShot, OnlyTheFirstKeyAfterTheWaitCanAbandon) {
     fixture.vars.round.totalScore = 5;
     fireAt(fixture, {0, 0});
     for (PcKey typed : row.typed) fixture.vm.scheduleKey(fixture.now_ns() + 300 * MS, typed);
-    scoreShot(fixture.game);
+    scoreShot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
     EXPECT_EQ(fixture.vars.round.shotNumber, row.expected);
     EXPECT_EQ(fixture.vars.round.totalScore, 15) << "the points count before the ESC check";
     EXPECT_EQ(fixture.pc.keyboard.pollKey(), row.leftWaiting);

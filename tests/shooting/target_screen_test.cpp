@@ -41,14 +41,14 @@ std::vector<ToneShape> expectedTones(bool withStartingTones) {
 
 TEST(TargetScreen, SoundsCrossRingAndStartingTonesInOrder) {
   GameRig fixture;
-  drawTargetScreen(fixture.game);
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   EXPECT_EQ(shapesOf(fixture.vm.toneLog()), expectedTones(true));
   EXPECT_EQ(fixture.vars.round.shotNumber, 0);
 }
 
 TEST(TargetScreen, WaitsTwoSecondsBetweenTargetAndStartingTones) {
   GameRig fixture;
-  drawTargetScreen(fixture.game);
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const std::vector<ScheduledTone> rings = fixture.tonesOf(250);
   const std::vector<ScheduledTone> starting = fixture.tonesOf(750);
   ASSERT_EQ(rings.size(), 9u);
@@ -82,7 +82,7 @@ TEST(TargetScreen, OnlyTheFirstWaitingKeyCanAbandon) {
     GameRig fixture;
     for (PcKey typed : row.keys) fixture.vm.scheduleKey(fixture.now_ns() + row.typedAt_ns, typed);
     const std::int64_t start_ns = fixture.now_ns();
-    drawTargetScreen(fixture.game);
+    drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
     EXPECT_EQ(fixture.vars.round.shotNumber, row.abandoned ? ABORT_MARK : 0);
     EXPECT_EQ(shapesOf(fixture.vm.toneLog()), expectedTones(!row.abandoned));
     // Abandoning skips the two-second wait.
@@ -103,7 +103,7 @@ TEST(TargetScreen, BottomFieldsShowTheValuesOnEntry) {
     GameRig fixture;
     fixture.vars.round.totalScore = row.totalScore;
     fixture.vars.round.shotNumber = row.shotNumber;
-    drawTargetScreen(fixture.game);
+    drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
     const std::vector<std::string> rows = textRows(fixture.screen());
     EXPECT_EQ(rows[0].substr(2, 8), "VORKADEL");
     EXPECT_EQ(rows[0].substr(66, 12), MAKERS_NOTICE_SHORT);
@@ -125,7 +125,7 @@ class CrossOnDisplay : public ::testing::TestWithParam<CrossArea> {};
 TEST_P(CrossOnDisplay, Has164Points) {
   const CrossArea area = GetParam();
   GameRig fixture(area.display);
-  drawTargetScreen(fixture.game);
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const ScreenImage image = fixture.screen();
   int lit = 0;
   for (int y = area.firstRow; y <= area.lastRow; ++y) {
@@ -141,7 +141,7 @@ TEST_P(CrossOnDisplay, Has164Points) {
 TEST_P(CrossOnDisplay, MatchesGolden) {
   const CrossArea area = GetParam();
   GameRig fixture(area.display);
-  drawTargetScreen(fixture.game);
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const char* golden = area.display == Display::Cga ? "target_cga.png" : "target_hercules.png";
   EXPECT_TRUE(test::matchesGolden(fixture.screen(), golden));
 }
@@ -152,20 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossArea{Display::Hercules, 22, 325, 360, 174, 150, 80}),
     [](const auto& test) { return test.param.display == Display::Cga ? "Cga" : "Hercules"; });
 
-TEST(TargetRings, HerculesVariantOnlyAboveTheThreshold) {
-  struct Row {
-    Single circleAspect;
-    const TargetRings* expected;
-  };
-  const Row rows[]{
-      {0.301f, &CGA_RINGS},
-      {0.45f, &CGA_RINGS},
-      {std::nextafter(0.45f, 1.0f), &HERCULES_RINGS},
-      {0.49f, &HERCULES_RINGS},
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(&targetRingsFor(row.circleAspect), row.expected) << "aspect " << row.circleAspect;
-  }
+// The card is told by the screen's mode, which the start-up chose, not by the aspect.
+TEST(TargetRings, TheHerculesModeHasRingsOfItsOwn) {
+  EXPECT_EQ(&targetRingsFor(2), &CGA_RINGS);
+  EXPECT_EQ(&targetRingsFor(3), &HERCULES_RINGS);
 }
 
 // The description's example at the Hercules aspect, and the rule behind it at any aspect: the

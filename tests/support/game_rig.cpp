@@ -47,7 +47,7 @@ GameRig::GameRig(Display display) : GameRig(display, posixSystemCalls()) {}
 
 GameRig::GameRig(Display display, SystemCalls& systemCalls)
     : VirtualStart(settingsFor(display), systemCalls) {
-  startUpDisplay(game);
+  startUpDisplay(pc, vars.startUp, vars.lastError);
   pc.screen.clearScreen();
   vm.setDeadline(vm.monotonicNs() + DEADLINE_NS);
 }
