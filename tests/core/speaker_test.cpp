@@ -89,6 +89,34 @@ TEST_F(SpeakerFixture, WaitsWhileTheSoundingToneHasTwoPeriodsLeftOrTwoWait) {
   EXPECT_EQ(vm.monotonicNs(), vm.toneLog()[1].end_ns - periodsToNs(1));
 }
 
+// A tone is let in only once the sounding one is down to its last period: a call made with
+// two periods or a moment more left waits for that, one made later goes in at once.
+TEST(SpeakerWaitingRule, LetsATuneInAtTheSoundingTonesLastPeriod) {
+  const std::int64_t period_ns = periodsToNs(1);
+  struct Case {
+    std::int64_t left_ns;  // of the sounding tone when the call is made
+    bool waits;
+  };
+  const Case CASES[] = {{3 * period_ns, true},
+                        {2 * period_ns, true},
+                        {period_ns + 1, true},
+                        {period_ns, false},
+                        {1, false}};
+  for (const Case& c : CASES) {
+    VirtualMachine vm;
+    Errors errors;
+    Speaker speaker{vm, errors};
+    speaker.playTone(440, 0.2f);  // 6 periods, at once
+    const std::int64_t end_ns = vm.toneLog().front().end_ns;
+    vm.advance(end_ns - c.left_ns);
+    const std::int64_t called_ns = vm.monotonicNs();
+    speaker.playTone(220, 0.2f);
+    const std::int64_t returned_ns = c.waits ? end_ns - period_ns : called_ns;
+    EXPECT_EQ(vm.monotonicNs(), returned_ns) << c.left_ns << " ns left";
+    EXPECT_EQ(vm.toneLog().back().start_ns, end_ns) << c.left_ns << " ns left";
+  }
+}
+
 TEST_F(SpeakerFixture, ZeroDurationSilencesAndDropsTheQueue) {
   for (int i = 0; i < 3; ++i) speaker.playTone(440, 2);
   const std::int64_t now = vm.monotonicNs();
