@@ -144,9 +144,9 @@ play_whole_game() {
   while [ "$shots" -lt 25 ] && [ "$tries" -lt 150 ]; do
     send_keys space
     tries=$((tries + 1))
-    for _ in $(seq 30); do
+    for _ in $(seq 75); do
       [ "$(trace_count "$SHOT_TONE")" -gt "$shots" ] && break
-      sleep 0.05
+      sleep 0.02
     done
     fired=$(trace_count "$SHOT_TONE")
     if [ "$fired" -gt "$shots" ]; then
