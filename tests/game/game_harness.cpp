@@ -28,6 +28,7 @@ struct Player {
   std::size_t menuVisits = 0;
   std::string seen;      // what the screen waited for at the last look
   std::string answered;  // what the player last answered
+  bool pointsSeen = false;
 
   // What the screen is waiting for: "menu", "name", "escape", "shot N" or nothing.
   static std::string waitingFor(const ScreenImage& image) {
@@ -80,8 +81,18 @@ struct Player {
     fire(std::stoi(stage.substr(5)));
   }
 
+  // The points stand on row 21 from column 36 for 0.7 s after each shot.
+  void notePoints(const ScreenImage& image) {
+    const std::string points = textRow(image, 21).substr(35, 9);
+    const bool shown = points.find("Punt") != std::string::npos;
+    if (shown && !pointsSeen) log.pointsShown.push_back(std::stoi(points.substr(0, 2)));
+    pointsSeen = shown;
+  }
+
   void look() {
-    const std::string stage = waitingFor(machine.video().snapshot());
+    const ScreenImage image = machine.video().snapshot();
+    notePoints(image);
+    const std::string stage = waitingFor(image);
     if (stage != answered) answered.clear();
     if (!stage.empty() && stage == seen && stage != answered) {
       answer(stage);

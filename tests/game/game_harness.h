@@ -45,6 +45,7 @@ struct PlayerLog {
   int highScoreVisits = 0;
   std::int16_t menuScreenMode = -1;     // the display mode the last time the menu was answered
   std::vector<std::string> shotFields;  // the shot field as each shot waited to be fired
+  std::vector<int> pointsShown;         // the points of each shot, as the scoring showed them
 };
 
 // Looks at the screen every 50 ms of virtual time and types what the plan says, each key only

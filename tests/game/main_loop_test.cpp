@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "platform/core/program_runner.h"
@@ -83,8 +84,11 @@ TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
   std::ifstream file("VORKADEL.HS", std::ios::binary);
   const std::string table((std::istreambuf_iterator<char>(file)), {});
   ASSERT_EQ(table.size(), 6 * RECORD_BYTES);
-  // The unseeded generator makes every such game the same: its total is 67, little-endian
-  // behind the name, and the five empty entries move down unchanged.
+  // The unseeded generator makes every such game the same: its total is 67, the sum of the
+  // points the player saw, little-endian behind the name; the five empty entries move down
+  // unchanged.
+  ASSERT_EQ(run.log.pointsShown.size(), 25u);
+  EXPECT_EQ(std::accumulate(run.log.pointsShown.begin(), run.log.pointsShown.end(), 0), 67);
   const std::string expected = "A" + std::string(14, ' ') + std::string("\x43\0\0\0", 4) +
                                std::string(5 * RECORD_BYTES, '\0');
   EXPECT_EQ(table, expected);
