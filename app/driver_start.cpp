@@ -32,22 +32,22 @@ constexpr Single MESSAGE_C_SECONDS = 10;
 // The text screen is still the cleared one of the start, cursor at row 1, column 1. The wait
 // reads no keys: it cannot be shortened.
 template <std::size_t LINES>
-[[noreturn]] void stopWithMessage(Game& game, const MessageLine (&message)[LINES], Single wait_s) {
-  Screen& screen = game.pc.screen;
+[[noreturn]] void stopWithMessage(Pc& pc, const MessageLine (&message)[LINES], Single wait_s) {
+  Screen& screen = pc.screen;
   screen.setScreenMode(0);
   screen.setTextColors(7, 0);
   for (const MessageLine& line : message) screen.printText(line.text, line.lineEnd);
-  waitClockSeconds(game.pc.clock, wait_s);
+  waitClockSeconds(pc.clock, wait_s);
   screen.setTextColors(7, 0);
   screen.clearScreen();
-  game.pc.programs.endProgram();
+  pc.programs.endProgram();
 }
 
 // The existence test of the runtime: open and close at once, the capture catching a failure.
-bool fileOpens(Game& game, std::string_view name) {
-  game.pc.files.openForInput(1, name);
-  game.pc.files.closeFile(1);
-  return game.vars.lastError == 0;
+bool fileOpens(Pc& pc, const std::int16_t& lastError, std::string_view name) {
+  pc.files.openForInput(1, name);
+  pc.files.closeFile(1);
+  return lastError == 0;
 }
 
 }  // namespace
@@ -59,19 +59,19 @@ bool takeDriverStartedMark() {
   return started;
 }
 
-void startWithHerculesDriver(Game& game, bool driverRanBefore) {
-  game.vars.lastError = 0;
-  if (!fileOpens(game, DRIVER_FILE)) stopWithMessage(game, MESSAGE_A, MESSAGE_A_SECONDS);
-  if (!fileOpens(game, OWN_EXECUTABLE)) stopWithMessage(game, MESSAGE_B, MESSAGE_B_SECONDS);
-  if (driverRanBefore) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
-  game.pc.programs.runProgram(DRIVER_FILE);
-  if (game.vars.lastError != 0) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
+void startWithHerculesDriver(Pc& pc, std::int16_t& lastError, bool driverRanBefore) {
+  lastError = 0;
+  if (!fileOpens(pc, lastError, DRIVER_FILE)) stopWithMessage(pc, MESSAGE_A, MESSAGE_A_SECONDS);
+  if (!fileOpens(pc, lastError, OWN_EXECUTABLE)) stopWithMessage(pc, MESSAGE_B, MESSAGE_B_SECONDS);
+  if (driverRanBefore) stopWithMessage(pc, MESSAGE_C, MESSAGE_C_SECONDS);
+  pc.programs.runProgram(DRIVER_FILE);
+  if (lastError != 0) stopWithMessage(pc, MESSAGE_C, MESSAGE_C_SECONDS);
   setenv(DRIVER_STARTED_VARIABLE, "1", 1);
-  game.pc.programs.restartProgram(OWN_EXECUTABLE);
+  pc.programs.restartProgram(OWN_EXECUTABLE);
   // Only a malformed name comes back, and ours is well formed; should it ever, the driver
   // route has failed all the same.
   unsetenv(DRIVER_STARTED_VARIABLE);
-  stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
+  stopWithMessage(pc, MESSAGE_C, MESSAGE_C_SECONDS);
 }
 
 }  // namespace vorkadel

@@ -18,6 +18,6 @@ bool takeDriverStartedMark();
 // the own executable, runs the driver and starts the program afresh, or shows message A, B
 // or C and ends the program. After a start that already ran the driver it shows message C
 // instead of running it again, so a driver that does not help cannot restart us forever.
-[[noreturn]] void startWithHerculesDriver(Game& game, bool driverRanBefore);
+[[noreturn]] void startWithHerculesDriver(Pc& pc, std::int16_t& lastError, bool driverRanBefore);
 
 }  // namespace vorkadel

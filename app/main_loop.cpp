@@ -1,8 +1,7 @@
 #include "app/main_loop.h"
 
+#include "app/end_of_game.h"
 #include "app/start_up_display.h"
-#include "game/clock_wait.h"
-#include "game/key_texts.h"
 #include "scores/high_score_screen.h"
 #include "screens/title_menu.h"
 #include "shooting/aim_dot.h"
@@ -13,54 +12,40 @@ namespace vorkadel {
 
 namespace {
 
-constexpr std::int32_t FANFARE_HZ[] = {500, 300, 500, 300, 500};
-constexpr Single FANFARE_TICKS = 2;
-constexpr Single PAUSE_BEFORE_FANFARE_S = 1.0f;
-constexpr Single PAUSE_AFTER_FANFARE_S = 3.0f;
-
 // Leaves shotNumber at 25 after a whole game, or at ABORT_MARK. An abort by the scoring ends
 // the loop through the count test, since ABORT_MARK is not below 25.
 void playShots(Game& game) {
-  std::int16_t& shotNumber = game.vars.shotNumber;
+  Pc& pc = game.pc;
+  GameVariables& vars = game.vars;
+  std::int16_t& shotNumber = vars.round.shotNumber;
   do {
     if (shotNumber == ABORT_MARK) return;
     ++shotNumber;
-    game.pc.screen.locateText(25, 70, 0);
-    game.pc.screen.printFormatted("Schot:##", shotNumber);
-    startAimDot(game);
-    runAimLoop(game);
+    pc.screen.locateText(25, 70, 0);
+    pc.screen.printFormatted("Schot:##", shotNumber);
+    startAimDot(pc, vars.startUp, vars.aimDot);
+    runAimLoop(pc, vars.startUp, vars.aimDot, vars.round);
     if (shotNumber == ABORT_MARK) return;
-    scoreShot(game);
+    scoreShot(pc, vars.startUp, vars.aimDot, vars.round);
   } while (shotNumber < SHOTS_PER_GAME);
 }
 
-// Pauses and fanfare, then every waiting key is thrown away; an ESC among them still
-// abandons the game.
-void endGame(Game& game) {
-  waitClockSeconds(game.pc.clock, PAUSE_BEFORE_FANFARE_S);
-  for (std::int32_t freq_hz : FANFARE_HZ) game.pc.speaker.playTone(freq_hz, FANFARE_TICKS);
-  waitClockSeconds(game.pc.clock, PAUSE_AFTER_FANFARE_S);
-  for (std::string key = game.pc.keyboard.pollKey(); !key.empty();
-       key = game.pc.keyboard.pollKey()) {
-    if (key == ESC_KEY) game.vars.shotNumber = ABORT_MARK;
-  }
-}
-
 void playOnePass(Game& game) {
-  game.vars.totalScore = 0;
-  showTitleMenu(game);
-  game.vars.shotNumber = 0;
-  drawTargetScreen(game);
+  Round& round = game.vars.round;
+  round.totalScore = 0;
+  showTitleMenu(game.pc);
+  round.shotNumber = 0;
+  drawTargetScreen(game.pc, game.vars.startUp, round);
   playShots(game);
-  if (game.vars.shotNumber == ABORT_MARK) return;
-  endGame(game);
-  if (game.vars.shotNumber != ABORT_MARK) showHighScoreScreen(game);
+  if (round.shotNumber == ABORT_MARK) return;
+  endGame(game.pc, round);
+  if (round.shotNumber != ABORT_MARK) showHighScoreScreen(game.pc, round, game.vars.highScores);
 }
 
 }  // namespace
 
 void runVorkadel(Game& game) {
-  startUpDisplay(game);
+  startUpDisplay(game.pc, game.vars.startUp, game.vars.lastError);
   for (;;) playOnePass(game);
 }
 

@@ -56,12 +56,11 @@ std::int32_t delayCountFor(Extended measured_s) {
 
 // delayCount passes at the measured pace last what the formula intends: an error in the
 // measured time cancels out of that product.
-void calibrateSpeed(Game& game) {
-  CountingLoop& loop = game.pc.countingLoop;
-  const std::int32_t increments = calibrationLoopLength(game.vars.speedFactor);
-  const Extended measured_s = measureCountingSeconds(loop, increments);
-  game.vars.delayCount = delayCountFor(measured_s);
-  loop.setPassNs((measured_s * NS_PER_SECOND / increments).toDouble());
+void calibrateSpeed(CountingLoop& countingLoop, StartUpValues& startUp) {
+  const std::int32_t increments = calibrationLoopLength(startUp.speedFactor);
+  const Extended measured_s = measureCountingSeconds(countingLoop, increments);
+  startUp.delayCount = delayCountFor(measured_s);
+  countingLoop.setPassNs((measured_s * NS_PER_SECOND / increments).toDouble());
 }
 
 }  // namespace vorkadel

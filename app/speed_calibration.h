@@ -26,6 +26,6 @@ std::int32_t delayCountFor(Extended measured_s);
 
 // Sets delayCount for the mode chosen (speedFactor set), and the counting loop's time of one
 // pass that the aim dot's wait goes by.
-void calibrateSpeed(Game& game);
+void calibrateSpeed(CountingLoop& countingLoop, StartUpValues& startUp);
 
 }  // namespace vorkadel

@@ -8,46 +8,43 @@ namespace vorkadel {
 namespace {
 
 // Tries the CGA mode, then the Hercules mode; lastError is 0 when one of them is on.
-void switchOnGraphics(Game& game) {
-  Screen& screen = game.pc.screen;
-  GameVariables& vars = game.vars;
+void switchOnGraphics(Screen& screen, StartUpValues& startUp, std::int16_t& lastError) {
   screen.setScreenMode(0);
   screen.setTextColors(7, 0);
   screen.clearScreen();
-  vars.lastError = 0;
+  lastError = 0;
   screen.setScreenMode(2);
-  vars.speedFactor = CGA_SPEED_FACTOR;
-  vars.circleAspect = CGA_CIRCLE_ASPECT;
-  if (vars.lastError != 0) {
-    vars.speedFactor = HERCULES_SPEED_FACTOR;
-    vars.lastError = 0;
+  startUp.speedFactor = CGA_SPEED_FACTOR;
+  startUp.circleAspect = CGA_CIRCLE_ASPECT;
+  if (lastError != 0) {
+    startUp.speedFactor = HERCULES_SPEED_FACTOR;
+    lastError = 0;
     screen.setScreenMode(3);
-    vars.circleAspect = HERCULES_CIRCLE_ASPECT;
+    startUp.circleAspect = HERCULES_CIRCLE_ASPECT;
   }
 }
 
 // The dot is drawn next to the centre and stays there until the title screen clears it.
-void captureDotSprite(Game& game) {
-  Screen& screen = game.pc.screen;
+void captureDotSprite(Screen& screen, StartUpValues& startUp) {
   screen.drawCircle(4, 4, 3, 1);
   screen.floodFill(4, 4, 1, 1);
-  screen.captureImage(0, 0, 8, 8, game.vars.dotSprite);
+  screen.captureImage(0, 0, 8, 8, startUp.dotSprite);
 }
 
 }  // namespace
 
-void startUpDisplay(Game& game) {
+void startUpDisplay(Pc& pc, StartUpValues& startUp, std::int16_t& lastError) {
   const bool driverRanBefore = takeDriverStartedMark();
-  game.pc.errors.captureInto(game.vars.lastError);
-  switchOnGraphics(game);
-  if (game.vars.lastError != 0) startWithHerculesDriver(game, driverRanBefore);
-  game.pc.errors.releaseCapture();
+  pc.errors.captureInto(lastError);
+  switchOnGraphics(pc.screen, startUp, lastError);
+  if (lastError != 0) startWithHerculesDriver(pc, lastError, driverRanBefore);
+  pc.errors.releaseCapture();
 
-  Screen& screen = game.pc.screen;
+  Screen& screen = pc.screen;
   screen.setWorldWindow(-500, -500, 500, 500);
   screen.clearScreen();
-  calibrateSpeed(game);
-  captureDotSprite(game);
+  calibrateSpeed(pc.countingLoop, startUp);
+  captureDotSprite(screen, startUp);
 }
 
 }  // namespace vorkadel

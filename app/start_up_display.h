@@ -14,6 +14,6 @@ inline constexpr Single HERCULES_CIRCLE_ASPECT = 0.49f;
 // Returns with mode 2 (CGA) or 3 (Hercules) on, the world window set and speedFactor,
 // circleAspect, delayCount and dotSprite set; without a graphics mode it starts the program
 // afresh or ends it, and does not return.
-void startUpDisplay(Game& game);
+void startUpDisplay(Pc& pc, StartUpValues& startUp, std::int16_t& lastError);
 
 }  // namespace vorkadel

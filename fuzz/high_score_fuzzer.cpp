@@ -76,17 +76,16 @@ void runVisit(const FuzzInput& input) {
   VirtualMachine vm;
   Pc pc(vm);
   GameVariables vars;
-  Game game{pc, vars};
   pc.screen.setScreenMode(2);
   pc.screen.setWorldWindow(-500, -500, 500, 500);
-  vars.totalScore = input.totalScore;
+  vars.round.totalScore = input.totalScore;
   for (PcKey key : input.keys) vm.scheduleKey(0, key);
   vm.scheduleKey(0, PcKey::plain(13));
   // The keys typed at once end the name entry within a few virtual milliseconds; the ESC after
   // them ends the final wait, and a screen still waiting at the deadline is a fault.
   vm.scheduleKey(50 * MS, PcKey::plain(27));
   vm.setDeadline(10'000 * MS);
-  showHighScoreScreen(game);
+  showHighScoreScreen(pc, vars.round, vars.highScores);
 
   const Bytes after = readFile("VORKADEL.HS");
   // Bytes beyond the table are never changed, whatever happened.
@@ -95,13 +94,13 @@ void runVisit(const FuzzInput& input) {
     return std::span(bytes).subspan(std::min(bytes.size(), TABLE_BYTES));
   };
   check(std::ranges::equal(tail(input.file), tail(after).first(tail(input.file).size())));
-  if (vars.reportedDiskError != 0) return;
+  if (vars.highScores.reportedDiskError != 0) return;
   check(after.size() == std::max(TABLE_BYTES, input.file.size()));
-  for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {
+  for (std::size_t i = 0; i < vars.highScores.highScoreTable.size(); ++i) {
     const HighScoreEntry stored = decodeHighScoreRecord(
         std::span(after).subspan(i * HIGH_SCORE_RECORD_LENGTH, HIGH_SCORE_RECORD_LENGTH));
-    check(stored.name == vars.highScoreTable[i].name);
-    check(stored.score == vars.highScoreTable[i].score);
+    check(stored.name == vars.highScores.highScoreTable[i].name);
+    check(stored.score == vars.highScores.highScoreTable[i].score);
   }
 }
 

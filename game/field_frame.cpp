@@ -7,8 +7,8 @@ constexpr std::int16_t BAR_HALF_WIDTH = 495;
 constexpr std::int16_t BAR_Y = 440;
 }  // namespace
 
-void drawFieldFrame(Game& game) {
-  Screen& screen = game.pc.screen;
+void drawFieldFrame(Pc& pc) {
+  Screen& screen = pc.screen;
   // Boxes of zero height: each a single pixel row.
   screen.drawLine(-BAR_HALF_WIDTH, -BAR_Y, BAR_HALF_WIDTH, -BAR_Y, LIT, SOLID, FILLED_BOX);
   screen.drawLine(-BAR_HALF_WIDTH, BAR_Y, BAR_HALF_WIDTH, BAR_Y, LIT, SOLID, FILLED_BOX);

@@ -23,27 +23,43 @@ struct HighScoreEntry {
 
 using HighScoreTable = std::array<HighScoreEntry, HIGH_SCORE_ENTRIES>;  // entry 1 at index 0
 
-struct GameVariables {
-  std::int16_t totalScore = 0;
-  std::int16_t shotNumber = 0;
-
-  // Set once by the start-up.
+// The start-up's values: set once by startUpDisplay, read-only once it returns.
+struct StartUpValues {
   Single speedFactor = 0;
   Single circleAspect = 0;
   std::int32_t delayCount = 0;
   std::array<std::uint16_t, DOT_SPRITE_WORDS> dotSprite{};
+};
 
-  // The aim dot.
+// The aim dot of the shot in play.
+struct AimDot {
   std::int16_t dotX = 0, dotY = 0;
   std::int16_t dotVX = 0, dotVY = 0;
   std::int16_t prevDotX = 0, prevDotY = 0;
+};
 
+// The game in play: its total and the shot counter, ABORT_MARK once abandoned.
+struct Round {
+  std::int16_t totalScore = 0;
+  std::int16_t shotNumber = 0;
+};
+
+// The high-score stage: the table, the entry whose name is typed, and its error capture.
+struct HighScores {
   HighScoreTable highScoreTable{};
   std::int16_t editSlot = 0;
-
-  std::int16_t lastError = 0;
   std::int16_t diskError = 0;
   std::int16_t reportedDiskError = 0;
+};
+
+// The program-wide variables, grouped by the stage that owns them; lastError is the
+// start-up's error capture.
+struct GameVariables {
+  StartUpValues startUp;
+  std::int16_t lastError = 0;
+  AimDot aimDot;
+  Round round;
+  HighScores highScores;
 };
 
 struct Game {

@@ -4,23 +4,23 @@
 
 namespace vorkadel {
 
-void emptyKeyboard(Game& game) {
-  while (!game.pc.keyboard.pollKey().empty()) {
+void emptyKeyboard(Pc& pc) {
+  while (!pc.keyboard.pollKey().empty()) {
   }
 }
 
-void beepRejectedKey(Game& game) {
+void beepRejectedKey(Pc& pc) {
   constexpr std::int32_t REJECT_TONE_HZ = 200;
   constexpr Single REJECT_TONE_TICKS = 2;
-  game.pc.speaker.playTone(REJECT_TONE_HZ, REJECT_TONE_TICKS);
+  pc.speaker.playTone(REJECT_TONE_HZ, REJECT_TONE_TICKS);
 }
 
-void waitForEscape(Game& game) {
-  emptyKeyboard(game);
+void waitForEscape(Pc& pc) {
+  emptyKeyboard(pc);
   for (;;) {
-    const std::string key = game.pc.keyboard.pollKey();
+    const std::string key = pc.keyboard.pollKey();
     if (key == ESC_KEY) return;
-    if (!key.empty()) beepRejectedKey(game);
+    if (!key.empty()) beepRejectedKey(pc);
   }
 }
 

@@ -5,10 +5,10 @@
 namespace vorkadel {
 
 // Throws away every key typed before the screen was complete.
-void emptyKeyboard(Game& game);
+void emptyKeyboard(Pc& pc);
 // The short low beep that answers a key the screen does not accept: 200 Hz for 2 ticks.
-void beepRejectedKey(Game& game);
+void beepRejectedKey(Pc& pc);
 // Empties the keyboard, then waits for ESC, beeping at every other key.
-void waitForEscape(Game& game);
+void waitForEscape(Pc& pc);
 
 }  // namespace vorkadel

@@ -20,8 +20,7 @@ struct Pc {
   explicit Pc(Machine& pcMachine) : Pc(pcMachine, posixSystemCalls()) {}
   // With other system calls for the files than the real ones (tests inject failures).
   Pc(Machine& pcMachine, SystemCalls& systemCalls)
-      : machine(pcMachine),
-        screen(pcMachine, errors),
+      : screen(pcMachine, errors),
         keyboard(pcMachine),
         speaker(pcMachine, errors),
         clock(pcMachine),
@@ -29,7 +28,7 @@ struct Pc {
         files(errors, systemCalls),
         programs(errors, files) {}
 
-  Machine& machine;
+  // The machine stays behind the services: a step reaches the hardware only through them.
   Errors errors;
   Screen screen;
   Keyboard keyboard;

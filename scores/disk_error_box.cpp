@@ -30,11 +30,11 @@ std::string_view diskErrorMessageLine(std::int16_t errorNumber) {
   return MESSAGE_DISK_ERROR;
 }
 
-void showDiskErrorBox(Game& game) {
+void showDiskErrorBox(Pc& pc, const HighScores& highScores) {
   std::array<std::string_view, 7> lines{BOX_TOP,   BOX_EMPTY, BOX_EMPTY, BOX_EMPTY,
                                         BOX_EMPTY, BOX_EMPTY, BOX_BOTTOM};
-  lines[MESSAGE_INDEX] = diskErrorMessageLine(game.vars.reportedDiskError);
-  Screen& screen = game.pc.screen;
+  lines[MESSAGE_INDEX] = diskErrorMessageLine(highScores.reportedDiskError);
+  Screen& screen = pc.screen;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     screen.locateText(static_cast<std::int16_t>(BOX_FIRST_ROW + i), BOX_COLUMN, 0);
     screen.printText(lines[i], true);

@@ -12,6 +12,6 @@ namespace vorkadel {
 // Row 14 of the box for an error number: 53 and 70 have their own text, all others one.
 std::string_view diskErrorMessageLine(std::int16_t errorNumber);
 
-void showDiskErrorBox(Game& game);
+void showDiskErrorBox(Pc& pc, const HighScores& highScores);
 
 }  // namespace vorkadel

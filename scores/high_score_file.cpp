@@ -40,48 +40,44 @@ void encodeHighScoreRecord(const HighScoreEntry& entry, std::span<std::uint8_t> 
   }
 }
 
-void loadHighScores(Game& game) {
-  GameVariables& vars = game.vars;
-  Files& files = game.pc.files;
-  vars.diskError = 0;
-  vars.reportedDiskError = 0;
+void loadHighScores(Files& files, HighScores& highScores) {
+  highScores.diskError = 0;
+  highScores.reportedDiskError = 0;
 
   // The existence test: the game never creates the file on its own.
   files.openForInput(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME);
   files.closeFile(HIGH_SCORE_FILE_NUMBER);
-  if (vars.diskError != 0) {
-    vars.reportedDiskError = vars.diskError;
+  if (highScores.diskError != 0) {
+    highScores.reportedDiskError = highScores.diskError;
     return;
   }
 
   files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH);
-  for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {
+  for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
     files.readRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
-    vars.highScoreTable[i] = decodeHighScoreRecord(files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
+    highScores.highScoreTable[i] = decodeHighScoreRecord(files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
   }
   files.closeFile(HIGH_SCORE_FILE_NUMBER);
 
   // A record that could not be read is a failed load too: a table the screen never read
   // must not be ranked and saved over the good file.
-  if (vars.diskError != 0) vars.reportedDiskError = vars.diskError;
+  if (highScores.diskError != 0) highScores.reportedDiskError = highScores.diskError;
 }
 
-void saveHighScores(Game& game) {
-  GameVariables& vars = game.vars;
-  Files& files = game.pc.files;
-  vars.diskError = 0;
+void saveHighScores(Files& files, HighScores& highScores) {
+  highScores.diskError = 0;
 
   // The records reach the file itself together on close, in one write: a kill, a full disk or
   // another game saving at the same moment leaves the old table or the new one, never a mix.
   files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH,
                    WriteMode::WholeOnClose);
-  for (std::size_t i = 0; i < vars.highScoreTable.size(); ++i) {
-    encodeHighScoreRecord(vars.highScoreTable[i], files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
+  for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
+    encodeHighScoreRecord(highScores.highScoreTable[i], files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
     files.writeRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
   }
   files.closeFile(HIGH_SCORE_FILE_NUMBER);
 
-  if (vars.diskError != 0) vars.reportedDiskError = vars.diskError;
+  if (highScores.diskError != 0) highScores.reportedDiskError = highScores.diskError;
 }
 
 }  // namespace vorkadel

@@ -21,10 +21,10 @@ void encodeHighScoreRecord(const HighScoreEntry& entry, std::span<std::uint8_t> 
 
 // Fills highScoreTable from records 1 to 6. reportedDiskError: 0, or the number of the failure
 // when the file does not exist, cannot be opened or a record cannot be read.
-void loadHighScores(Game& game);
+void loadHighScores(Files& files, HighScores& highScores);
 
 // Writes highScoreTable into records 1 to 6 (bytes beyond the table kept); on a failure
 // reportedDiskError becomes the number of the last one, else it is left as it was.
-void saveHighScores(Game& game);
+void saveHighScores(Files& files, HighScores& highScores);
 
 }  // namespace vorkadel

@@ -19,12 +19,12 @@ void sortHighScores(HighScoreTable& table) {
   }
 }
 
-void rankTotalScore(GameVariables& vars) {
-  HighScoreEntry& last = vars.highScoreTable.back();
-  if (std::int32_t{vars.totalScore} <= last.score) return;
-  last.score = vars.totalScore;
+void rankTotalScore(const Round& round, HighScores& highScores) {
+  HighScoreEntry& last = highScores.highScoreTable.back();
+  if (std::int32_t{round.totalScore} <= last.score) return;
+  last.score = round.totalScore;
   std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), last.name.begin());
-  sortHighScores(vars.highScoreTable);
+  sortHighScores(highScores.highScoreTable);
 }
 
 }  // namespace vorkadel

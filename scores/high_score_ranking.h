@@ -21,6 +21,6 @@ void sortHighScores(HighScoreTable& table);
 
 // A total strictly above entry 6 replaces it under the placeholder name, and only then is the
 // table sorted.
-void rankTotalScore(GameVariables& vars);
+void rankTotalScore(const Round& round, HighScores& highScores);
 
 }  // namespace vorkadel

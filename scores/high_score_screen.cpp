@@ -30,36 +30,32 @@ void printNumberAt(Screen& screen, std::int16_t row, std::int16_t column, std::s
   screen.printFormatted(picture, value);
 }
 
-void drawHeader(Game& game) {
-  Screen& screen = game.pc.screen;
+void drawHeader(Pc& pc) {
+  Screen& screen = pc.screen;
   screen.clearScreen();
-  drawFieldFrame(game);
+  drawFieldFrame(pc);
   screen.locateText(7, 33, 0);
   screen.printText("HOOGSTE SCORES", true);
 }
 
-void showEntryRow(Game& game, std::size_t index) {
-  Screen& screen = game.pc.screen;
-  const HighScoreEntry& entry = game.vars.highScoreTable[index];
-  const auto number = static_cast<std::int16_t>(index + 1);
+// Prints entry `number` (from 1); a marked entry gets no name: it answers true, its name is to
+// be typed.
+bool showEntryRow(Screen& screen, const HighScoreEntry& entry, std::int16_t number) {
   const auto row = static_cast<std::int16_t>(FIRST_TABLE_ROW + number);
   printNumberAt(screen, row, 25, "##", number);
   screen.printText(".", false);
-  if (isMarkedEntry(entry)) {
-    // The later of two marked entries is the one whose name is asked.
-    game.vars.editSlot = number;
-  } else {
-    printAt(screen, row, 30, nameText(entry.name));
-  }
+  const bool marked = isMarkedEntry(entry);
+  if (!marked) printAt(screen, row, 30, nameText(entry.name));
   printNumberAt(screen, row, 47, "#######", entry.score);
+  return marked;
 }
 
 // The file error capture from just before the load to the end of the save or of the box; it
 // is also given up when a step throws (the end of the program), so no stale capture remains.
 class FileErrorCapture {
  public:
-  explicit FileErrorCapture(Game& game) : errors_(game.pc.errors) {
-    errors_.captureInto(game.vars.diskError);
+  FileErrorCapture(Errors& errors, std::int16_t& diskError) : errors_(errors) {
+    errors_.captureInto(diskError);
   }
   ~FileErrorCapture() { errors_.releaseCapture(); }
   FileErrorCapture(const FileErrorCapture&) = delete;
@@ -69,44 +65,48 @@ class FileErrorCapture {
   Errors& errors_;
 };
 
-void loadRankAndSave(Game& game) {
-  const FileErrorCapture capture(game);
-  loadHighScores(game);
-  if (game.vars.reportedDiskError != 0) {
-    showDiskErrorBox(game);
+void loadRankAndSave(Pc& pc, const Round& round, HighScores& highScores) {
+  const FileErrorCapture capture(pc.errors, highScores.diskError);
+  loadHighScores(pc.files, highScores);
+  if (highScores.reportedDiskError != 0) {
+    showDiskErrorBox(pc, highScores);
     return;
   }
-  rankTotalScore(game.vars);
-  showHighScoreTable(game);
-  saveHighScores(game);
-  if (game.vars.reportedDiskError != 0) showDiskErrorBox(game);
+  rankTotalScore(round, highScores);
+  showHighScoreTable(pc, round, highScores);
+  saveHighScores(pc.files, highScores);
+  if (highScores.reportedDiskError != 0) showDiskErrorBox(pc, highScores);
 }
 
 }  // namespace
 
-void showHighScoreTable(Game& game) {
-  Screen& screen = game.pc.screen;
-  game.vars.editSlot = 0;
+void showHighScoreTable(Pc& pc, const Round& round, HighScores& highScores) {
+  Screen& screen = pc.screen;
   for (std::int16_t row = FIRST_TABLE_ROW; row <= LAST_CLEARED_ROW; ++row) {
     printAt(screen, row, 5, std::string(TABLE_AREA_WIDTH, ' '));
   }
-  for (std::size_t i = 0; i < game.vars.highScoreTable.size(); ++i) showEntryRow(game, i);
+  // The later of two marked entries is the one whose name is asked.
+  highScores.editSlot = 0;
+  for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
+    const auto number = static_cast<std::int16_t>(i + 1);
+    if (showEntryRow(screen, highScores.highScoreTable[i], number)) highScores.editSlot = number;
+  }
 
-  if (game.vars.editSlot != 0) {
+  if (highScores.editSlot != 0) {
     printAt(screen, 20, 33, "Voer uw naam in");
-    enterPlayerName(game);
+    enterPlayerName(pc, highScores);
     printAt(screen, 20, 30, std::string(PROMPT_WIDTH, ' '));
   } else {
-    printNumberAt(screen, 19, 25, " -.  Uw score ....... #######", game.vars.totalScore);
+    printNumberAt(screen, 19, 25, " -.  Uw score ....... #######", round.totalScore);
   }
 }
 
-void showHighScoreScreen(Game& game) {
-  Screen& screen = game.pc.screen;
-  drawHeader(game);
-  loadRankAndSave(game);
+void showHighScoreScreen(Pc& pc, const Round& round, HighScores& highScores) {
+  Screen& screen = pc.screen;
+  drawHeader(pc);
+  loadRankAndSave(pc, round, highScores);
   printAt(screen, 25, 3, "Druk op ESCAPE");
-  waitForEscape(game);
+  waitForEscape(pc);
   printAt(screen, 25, 3, std::string(PROMPT_WIDTH, ' '));
 }
 

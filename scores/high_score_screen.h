@@ -6,10 +6,10 @@
 
 namespace vorkadel {
 
-void showHighScoreScreen(Game& game);
+void showHighScoreScreen(Pc& pc, const Round& round, HighScores& highScores);
 
 // The ranked rows 11 to 16, then either the name entry of the marked entry (editSlot) or the
 // own-score line on row 19.
-void showHighScoreTable(Game& game);
+void showHighScoreTable(Pc& pc, const Round& round, HighScores& highScores);
 
 }  // namespace vorkadel

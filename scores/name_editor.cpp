@@ -16,8 +16,8 @@ constexpr std::string_view CURSOR_MARK = "_";
 
 class NameEditor {
  public:
-  NameEditor(Game& game, std::int16_t slot)
-      : game_(game), row_(static_cast<std::int16_t>(FIRST_TABLE_ROW + slot)) {}
+  NameEditor(Pc& pc, std::int16_t slot)
+      : pc_(pc), row_(static_cast<std::int16_t>(FIRST_TABLE_ROW + slot)) {}
 
   void run() {
     printField();
@@ -33,25 +33,25 @@ class NameEditor {
   const NameField& field() const { return field_; }
 
   void printField() {
-    game_.pc.screen.locateText(row_, FIELD_COLUMN, 0);
-    game_.pc.screen.printText(nameText(field_.text), false);
+    pc_.screen.locateText(row_, FIELD_COLUMN, 0);
+    pc_.screen.printText(nameText(field_.text), false);
   }
 
  private:
   void placeCursor() {
-    game_.pc.screen.locateText(row_, static_cast<std::int16_t>(FIELD_COLUMN - 1 + field_.cursorPos),
+    pc_.screen.locateText(row_, static_cast<std::int16_t>(FIELD_COLUMN - 1 + field_.cursorPos),
                                1);
   }
 
   void printAtCursor(std::string_view text) {
     placeCursor();
-    game_.pc.screen.printText(text, false);
+    pc_.screen.printText(text, false);
   }
 
   // Keys are read only between blink cycles: one typed during a cycle waits for its end.
   std::int16_t waitForKey() {
     for (;;) {
-      const std::string key = game_.pc.keyboard.pollKey();
+      const std::string key = pc_.keyboard.pollKey();
       if (!key.empty()) return nameKeyCode(key);
       runBlinkCycle();
     }
@@ -59,28 +59,28 @@ class NameEditor {
 
   // "_" for a tenth of a second, then the real character for the next tenth.
   void runBlinkCycle() {
-    const Single t0 = game_.pc.clock.clockSeconds();
+    const Single t0 = pc_.clock.clockSeconds();
     printAtCursor(CURSOR_MARK);
-    waitClockSecondsFrom(game_.pc.clock, t0, CURSOR_ON_SECONDS);
+    waitClockSecondsFrom(pc_.clock, t0, CURSOR_ON_SECONDS);
     const auto under = static_cast<char>(field_.underCursor());
     printAtCursor(std::string_view(&under, 1));
-    waitClockSecondsFrom(game_.pc.clock, t0, BLINK_CYCLE_SECONDS);
+    waitClockSecondsFrom(pc_.clock, t0, BLINK_CYCLE_SECONDS);
   }
 
-  Game& game_;
+  Pc& pc_;
   std::int16_t row_ = FIRST_TABLE_ROW;
   NameField field_;
 };
 
 }  // namespace
 
-void enterPlayerName(Game& game) {
-  const std::int16_t slot = game.vars.editSlot;
+void enterPlayerName(Pc& pc, HighScores& highScores) {
+  const std::int16_t slot = highScores.editSlot;
   // Only the high-score screen calls the editor, always with an entry's number.
   if (slot < 1 || slot > static_cast<std::int16_t>(HIGH_SCORE_ENTRIES)) return;
-  NameEditor editor(game, slot);
+  NameEditor editor(pc, slot);
   editor.run();
-  game.vars.highScoreTable[static_cast<std::size_t>(slot - 1)].name = editor.field().text;
+  highScores.highScoreTable[static_cast<std::size_t>(slot - 1)].name = editor.field().text;
   editor.printField();
 }
 

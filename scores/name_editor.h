@@ -11,6 +11,6 @@ namespace vorkadel {
 inline constexpr std::int16_t FIRST_TABLE_ROW = 10;  // entry k lies on row 10 + k
 
 // Returns after Enter or ESC; entry editSlot (1 to 6) then holds the whole 15-character field.
-void enterPlayerName(Game& game);
+void enterPlayerName(Pc& pc, HighScores& highScores);
 
 }  // namespace vorkadel

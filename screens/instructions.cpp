@@ -30,11 +30,11 @@ constexpr std::array<PlacedText, 14> INSTRUCTION_TEXTS{{
 
 }  // namespace
 
-void showInstructions(Game& game) {
-  game.pc.screen.clearScreen();
-  drawFieldFrame(game);
-  printPlacedTexts(game, INSTRUCTION_TEXTS);
-  waitForEscape(game);
+void showInstructions(Pc& pc) {
+  pc.screen.clearScreen();
+  drawFieldFrame(pc);
+  printPlacedTexts(pc, INSTRUCTION_TEXTS);
+  waitForEscape(pc);
 }
 
 }  // namespace vorkadel

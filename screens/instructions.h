@@ -5,6 +5,6 @@
 namespace vorkadel {
 
 // The rules of the game, in Dutch, until ESC; every other key beeps.
-void showInstructions(Game& game);
+void showInstructions(Pc& pc);
 
 }  // namespace vorkadel

@@ -2,10 +2,10 @@
 
 namespace vorkadel {
 
-void printPlacedTexts(Game& game, std::span<const PlacedText> texts) {
+void printPlacedTexts(Pc& pc, std::span<const PlacedText> texts) {
   for (const PlacedText& placed : texts) {
-    game.pc.screen.locateText(placed.row, placed.column, CURSOR_HIDDEN);
-    game.pc.screen.printText(placed.text, placed.lineEnd);
+    pc.screen.locateText(placed.row, placed.column, CURSOR_HIDDEN);
+    pc.screen.printText(placed.text, placed.lineEnd);
   }
 }
 

@@ -17,6 +17,6 @@ struct PlacedText {
 };
 
 // Each text placed with the cursor hidden, then printed.
-void printPlacedTexts(Game& game, std::span<const PlacedText> texts);
+void printPlacedTexts(Pc& pc, std::span<const PlacedText> texts);
 
 }  // namespace vorkadel

@@ -28,20 +28,20 @@ constexpr std::string_view END_CHOICE = "9";
 constexpr Extended STAR_SPAN = 900;
 constexpr Extended STAR_OFFSET = -450;
 
-void drawTitleScreen(Game& game) {
-  Screen& screen = game.pc.screen;
+void drawTitleScreen(Pc& pc) {
+  Screen& screen = pc.screen;
   screen.clearScreen();
   // A dark box inside a lit one leaves a lit frame round the maker's notice.
   screen.drawLine(-150, -75, 150, 0, LIT, SOLID, FILLED_BOX);
   screen.drawLine(-130, -65, 130, -10, DARK, SOLID, FILLED_BOX);
-  printPlacedTexts(game, TITLE_TEXTS);
+  printPlacedTexts(pc, TITLE_TEXTS);
 }
 
-void plotStar(Game& game) {
-  RandomGenerator& random = game.pc.random;
+void plotStar(Pc& pc) {
+  RandomGenerator& random = pc.random;
   const std::int16_t x = toInt16(Extended{random.randomUnit()} * STAR_SPAN + STAR_OFFSET);
   const std::int16_t y = toInt16(Extended{random.randomUnit()} * STAR_SPAN + STAR_OFFSET);
-  game.pc.screen.plotPoint(x, y);
+  pc.screen.plotPoint(x, y);
 }
 
 bool isChoice(const std::string& key) {
@@ -49,39 +49,39 @@ bool isChoice(const std::string& key) {
 }
 
 // One star and one key poll per pass, without a pause; after the last star only the polls.
-std::string waitForChoice(Game& game) {
+std::string waitForChoice(Pc& pc) {
   std::int16_t dotCount = 0;
   for (;;) {
     if (dotCount < STAR_FIELD_DOTS) {
-      plotStar(game);
+      plotStar(pc);
       ++dotCount;
     }
-    const std::string key = game.pc.keyboard.pollKey();
+    const std::string key = pc.keyboard.pollKey();
     if (isChoice(key)) return key;
-    if (!key.empty()) beepRejectedKey(game);
+    if (!key.empty()) beepRejectedKey(pc);
   }
 }
 
-[[noreturn]] void endOnTextScreen(Game& game) {
-  Screen& screen = game.pc.screen;
+[[noreturn]] void endOnTextScreen(Pc& pc) {
+  Screen& screen = pc.screen;
   screen.setScreenMode(0);
   screen.setTextColors(7, 0);
   screen.clearScreen();
-  game.pc.programs.endProgram();
+  pc.programs.endProgram();
 }
 
 }  // namespace
 
-void showTitleMenu(Game& game) {
+void showTitleMenu(Pc& pc) {
   for (;;) {
-    drawTitleScreen(game);
-    emptyKeyboard(game);
-    const std::string choice = waitForChoice(game);
+    drawTitleScreen(pc);
+    emptyKeyboard(pc);
+    const std::string choice = waitForChoice(pc);
     if (choice == INSTRUCTIONS_CHOICE) {
-      showInstructions(game);
+      showInstructions(pc);
       continue;
     }
-    if (choice == END_CHOICE) endOnTextScreen(game);
+    if (choice == END_CHOICE) endOnTextScreen(pc);
     return;
   }
 }

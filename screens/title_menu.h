@@ -9,6 +9,6 @@ inline constexpr std::int16_t STAR_FIELD_DOTS = 500;
 
 // The title screen and main menu. Returns when the player types "1"; "2" shows the
 // instructions and then the title screen anew; "9" ends the program on a cleared text screen.
-void showTitleMenu(Game& game);
+void showTitleMenu(Pc& pc);
 
 }  // namespace vorkadel

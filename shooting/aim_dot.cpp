@@ -16,37 +16,35 @@ constexpr std::int16_t SPRITE_OFFSET_X = -2;
 
 }  // namespace
 
-void putDot(Game& game, std::int16_t x, std::int16_t y) {
-  game.pc.screen.putImageXor(static_cast<std::int16_t>(x + SPRITE_OFFSET_X), y,
-                             game.vars.dotSprite);
+void putDot(Pc& pc, const StartUpValues& startUp, std::int16_t x, std::int16_t y) {
+  pc.screen.putImageXor(static_cast<std::int16_t>(x + SPRITE_OFFSET_X), y, startUp.dotSprite);
 }
 
 namespace {
 
 // Any key but ESC waiting from before is thrown away, SPACE included.
-bool drainedWithoutEsc(Game& game) {
+bool drainedWithoutEsc(Keyboard& keyboard) {
   for (;;) {
-    const std::string key = game.pc.keyboard.pollKey();
+    const std::string key = keyboard.pollKey();
     if (key == ESC_KEY) return false;
     if (key.empty()) return true;
   }
 }
 
-void stepAimDot(Game& game) {
-  GameVariables& vars = game.vars;
-  game.pc.countingLoop.wait(vars.delayCount);
-  vars.prevDotX = vars.dotX;
-  vars.prevDotY = vars.dotY;
-  const AxisMotion y = movedAlongAxis({vars.dotY, vars.dotVY});
-  const AxisMotion x = movedAlongAxis({vars.dotX, vars.dotVX});
-  vars.dotX = x.position;
-  vars.dotY = y.position;
+void stepAimDot(Pc& pc, const StartUpValues& startUp, AimDot& dot) {
+  pc.countingLoop.wait(startUp.delayCount);
+  dot.prevDotX = dot.dotX;
+  dot.prevDotY = dot.dotY;
+  const AxisMotion y = movedAlongAxis({dot.dotY, dot.dotVY});
+  const AxisMotion x = movedAlongAxis({dot.dotX, dot.dotVX});
+  dot.dotX = x.position;
+  dot.dotY = y.position;
   // The change works on the velocity the bounce may already have reversed.
-  vars.dotVX = changedVelocity(x.velocity, game.pc.random.randomUnit());
-  vars.dotVY = changedVelocity(y.velocity, game.pc.random.randomUnit());
+  dot.dotVX = changedVelocity(x.velocity, pc.random.randomUnit());
+  dot.dotVY = changedVelocity(y.velocity, pc.random.randomUnit());
   // Draw at the new place before erasing the old: by XOR the overlap comes out right.
-  putDot(game, vars.dotX, vars.dotY);
-  putDot(game, vars.prevDotX, vars.prevDotY);
+  putDot(pc, startUp, dot.dotX, dot.dotY);
+  putDot(pc, startUp, dot.prevDotX, dot.prevDotY);
 }
 
 }  // namespace
@@ -72,28 +70,27 @@ std::int16_t changedVelocity(std::int16_t velocity, Single random) {
                                        : static_cast<std::int16_t>(velocity - 1);
 }
 
-void startAimDot(Game& game) {
-  GameVariables& vars = game.vars;
-  RandomGenerator& random = game.pc.random;
-  vars.dotX = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
-  vars.dotY = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
-  vars.dotVX = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
-  vars.dotVY = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
-  putDot(game, vars.dotX, vars.dotY);
+void startAimDot(Pc& pc, const StartUpValues& startUp, AimDot& dot) {
+  RandomGenerator& random = pc.random;
+  dot.dotX = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
+  dot.dotY = toInt16(Extended{random.randomUnit()} * START_SPAN + START_OFFSET);
+  dot.dotVX = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
+  dot.dotVY = toInt16(Extended{random.randomUnit()} * START_SPEED_SPAN);
+  putDot(pc, startUp, dot.dotX, dot.dotY);
 }
 
-void runAimLoop(Game& game) {
-  if (!drainedWithoutEsc(game)) {
-    game.vars.shotNumber = ABORT_MARK;
+void runAimLoop(Pc& pc, const StartUpValues& startUp, AimDot& dot, Round& round) {
+  if (!drainedWithoutEsc(pc.keyboard)) {
+    round.shotNumber = ABORT_MARK;
     return;
   }
   for (;;) {
-    stepAimDot(game);
+    stepAimDot(pc, startUp, dot);
     // One key per step: SPACE fires, ESC abandons, anything else is dropped.
-    const std::string key = game.pc.keyboard.pollKey();
+    const std::string key = pc.keyboard.pollKey();
     if (key == SPACE_KEY) return;
     if (key == ESC_KEY) {
-      game.vars.shotNumber = ABORT_MARK;
+      round.shotNumber = ABORT_MARK;
       return;
     }
   }

@@ -26,12 +26,12 @@ std::int16_t changedVelocity(std::int16_t velocity, Single random);
 
 // Draws the dot's image at the position by exclusive or: a second call at the same position
 // erases it.
-void putDot(Game& game, std::int16_t x, std::int16_t y);
+void putDot(Pc& pc, const StartUpValues& startUp, std::int16_t x, std::int16_t y);
 
 // Places the dot at random within -240..240 with a velocity of 0..10 per axis, and draws it.
-void startAimDot(Game& game);
+void startAimDot(Pc& pc, const StartUpValues& startUp, AimDot& dot);
 // Returns after SPACE (the dot stays where it is) or ESC (shotNumber = ABORT_MARK). Keys
 // waiting when it starts are drained, so at least one step is made before a shot.
-void runAimLoop(Game& game);
+void runAimLoop(Pc& pc, const StartUpValues& startUp, AimDot& dot, Round& round);
 
 }  // namespace vorkadel

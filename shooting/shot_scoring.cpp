@@ -25,20 +25,20 @@ constexpr std::int16_t sign(std::int16_t value) {
 }
 
 // Erases the dot, moves it off the ring's edge, and draws it again.
-void nudgeDot(Game& game, RingEdgeMove move) {
+void nudgeDot(Pc& pc, const StartUpValues& startUp, AimDot& dot, RingEdgeMove move) {
   if (move == RingEdgeMove::None) return;
-  putDot(game, game.vars.dotX, game.vars.dotY);
-  const DotPosition moved = movedDot({game.vars.dotX, game.vars.dotY}, move);
-  game.vars.dotX = moved.x;
-  game.vars.dotY = moved.y;
-  putDot(game, game.vars.dotX, game.vars.dotY);
+  putDot(pc, startUp, dot.dotX, dot.dotY);
+  const DotPosition moved = movedDot({dot.dotX, dot.dotY}, move);
+  dot.dotX = moved.x;
+  dot.dotY = moved.y;
+  putDot(pc, startUp, dot.dotX, dot.dotY);
 }
 
-void showPoints(Game& game, std::int16_t points) {
-  Screen& screen = game.pc.screen;
+void showPoints(Pc& pc, std::int16_t points) {
+  Screen& screen = pc.screen;
   screen.locateText(21, 36, CURSOR_HIDDEN);
   screen.printFormatted(points == 1 ? "## Punt" : "## Punten", points);
-  waitClockSeconds(game.pc.clock, POINTS_SHOWN_S);
+  waitClockSeconds(pc.clock, POINTS_SHOWN_S);
   screen.locateText(21, 35, CURSOR_HIDDEN);
   screen.printText("          ", false);
   // The text covered part of the cross's lower axis: plot all of that half again.
@@ -76,19 +76,18 @@ std::int16_t pointsAt(DotPosition dot) {
   return points < 0 ? std::int16_t{0} : points;
 }
 
-void scoreShot(Game& game) {
-  GameVariables& vars = game.vars;
-  game.pc.speaker.playTone(SHOT_TONE_HZ, SHOT_TONE_TICKS);
-  nudgeDot(game, ringEdgeMove(hitDistanceOf({vars.dotX, vars.dotY})));
-  const std::int16_t shotPoints = pointsAt({vars.dotX, vars.dotY});
-  showPoints(game, shotPoints);
+void scoreShot(Pc& pc, const StartUpValues& startUp, AimDot& dot, Round& round) {
+  pc.speaker.playTone(SHOT_TONE_HZ, SHOT_TONE_TICKS);
+  nudgeDot(pc, startUp, dot, ringEdgeMove(hitDistanceOf({dot.dotX, dot.dotY})));
+  const std::int16_t shotPoints = pointsAt({dot.dotX, dot.dotY});
+  showPoints(pc, shotPoints);
 
-  vars.totalScore = static_cast<std::int16_t>(vars.totalScore + shotPoints);
-  game.pc.screen.locateText(25, 3, CURSOR_HIDDEN);
-  game.pc.screen.printFormatted("Score:####", vars.totalScore);
+  round.totalScore = static_cast<std::int16_t>(round.totalScore + shotPoints);
+  pc.screen.locateText(25, 3, CURSOR_HIDDEN);
+  pc.screen.printFormatted("Score:####", round.totalScore);
 
   // Only the first waiting key is looked at; the next aim loop drains the rest.
-  if (game.pc.keyboard.pollKey() == ESC_KEY) vars.shotNumber = ABORT_MARK;
+  if (pc.keyboard.pollKey() == ESC_KEY) round.shotNumber = ABORT_MARK;
 }
 
 }  // namespace vorkadel

@@ -28,6 +28,6 @@ DotPosition movedDot(DotPosition dot, RingEdgeMove move);
 // 10 for the bullseye, one less per ring outward, 0 beyond the target.
 std::int16_t pointsAt(DotPosition dot);
 
-void scoreShot(Game& game);
+void scoreShot(Pc& pc, const StartUpValues& startUp, AimDot& dot, Round& round);
 
 }  // namespace vorkadel

@@ -27,16 +27,15 @@ constexpr Single START_WAIT_S = 2.0f;
 constexpr std::array<std::int32_t, 3> STARTING_TONES_HZ{750, 300, 750};
 constexpr Single STARTING_TONE_TICKS = 2;
 
-void printBottomFields(Game& game) {
-  Screen& screen = game.pc.screen;
+void printBottomFields(Screen& screen, const Round& round) {
   screen.locateText(25, 3, CURSOR_HIDDEN);
-  screen.printFormatted("Score:####", game.vars.totalScore);
+  screen.printFormatted("Score:####", round.totalScore);
   screen.locateText(25, 70, CURSOR_HIDDEN);
-  screen.printFormatted("Schot:##", game.vars.shotNumber);
+  screen.printFormatted("Schot:##", round.shotNumber);
 }
 
-void growCross(Game& game) {
-  Screen& screen = game.pc.screen;
+void growCross(Pc& pc) {
+  Screen& screen = pc.screen;
   for (std::int16_t r = CROSS_FIRST_RADIUS; r <= CROSS_LAST_RADIUS; r += CROSS_STEP) {
     const bool withDiagonals = r <= CROSS_DIAGONAL_LAST_RADIUS;
     screen.plotPoint(r, 0);
@@ -46,7 +45,7 @@ void growCross(Game& game) {
       screen.plotPoint(0, static_cast<std::int16_t>(-r));
     }
     // No pause of its own: each step lasts as long as the tone queue makes playTone wait.
-    game.pc.speaker.playTone(fallingToneHz(r), SHORT_TONE_TICKS);
+    pc.speaker.playTone(fallingToneHz(r), SHORT_TONE_TICKS);
     if (withDiagonals) {
       const auto minusR = static_cast<std::int16_t>(-r);
       screen.plotPoint(r, r);
@@ -57,43 +56,42 @@ void growCross(Game& game) {
   }
 }
 
-void drawTarget(Game& game) {
-  Screen& screen = game.pc.screen;
-  const Single circleAspect = game.vars.circleAspect;
-  const TargetRings& rings = targetRingsFor(circleAspect);
+void drawTarget(Pc& pc, Single circleAspect) {
+  Screen& screen = pc.screen;
+  const TargetRings& rings = targetRingsFor(screen.mode());
   for (std::size_t row = 0; row < rings.size(); ++row) {
     const TargetRing& ring = rings[row];
     screen.drawCircle(ring.x, ring.y, ring.radius, ring.colour, ringAspect(ring, circleAspect));
     screen.floodFill(0, 0, ring.colour, ring.colour);
-    if (row + 1 < rings.size()) game.pc.speaker.playTone(RING_TONE_HZ, SHORT_TONE_TICKS);
+    if (row + 1 < rings.size()) pc.speaker.playTone(RING_TONE_HZ, SHORT_TONE_TICKS);
   }
 }
 
 }  // namespace
 
-const TargetRings& targetRingsFor(Single circleAspect) {
-  return circleAspect > HERCULES_ASPECT_THRESHOLD ? HERCULES_RINGS : CGA_RINGS;
+const TargetRings& targetRingsFor(std::int16_t screenMode) {
+  return screenMode == HERCULES_MODE ? HERCULES_RINGS : CGA_RINGS;
 }
 
 Single ringAspect(const TargetRing& ring, Single circleAspect) {
   return toSingle(Extended{circleAspect} - Extended{ring.aspectReduction});
 }
 
-void drawTargetScreen(Game& game) {
-  game.pc.screen.clearScreen();
-  drawFieldFrame(game);
-  printBottomFields(game);
-  growCross(game);
-  drawTarget(game);
+void drawTargetScreen(Pc& pc, const StartUpValues& startUp, Round& round) {
+  pc.screen.clearScreen();
+  drawFieldFrame(pc);
+  printBottomFields(pc.screen, round);
+  growCross(pc);
+  drawTarget(pc, startUp.circleAspect);
 
   // The one chance to abandon: only the first key waiting counts, any other is dropped.
-  if (game.pc.keyboard.pollKey() == ESC_KEY) {
-    game.vars.shotNumber = ABORT_MARK;
+  if (pc.keyboard.pollKey() == ESC_KEY) {
+    round.shotNumber = ABORT_MARK;
     return;
   }
-  waitClockSeconds(game.pc.clock, START_WAIT_S);
+  waitClockSeconds(pc.clock, START_WAIT_S);
   for (const std::int32_t freq_hz : STARTING_TONES_HZ) {
-    game.pc.speaker.playTone(freq_hz, STARTING_TONE_TICKS);
+    pc.speaker.playTone(freq_hz, STARTING_TONE_TICKS);
   }
 }
 

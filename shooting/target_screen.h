@@ -49,15 +49,14 @@ inline constexpr TargetRings HERCULES_RINGS{{
     {2, 3, 9, 0, 0},
 }};
 
-// Above this circleAspect (strictly) the display is the Hercules one.
-inline constexpr Single HERCULES_ASPECT_THRESHOLD = 0.45f;
-
-const TargetRings& targetRingsFor(Single circleAspect);
+// The Hercules card's pixels need rings of their own: the screen's mode says which card it is.
+inline constexpr std::int16_t HERCULES_MODE = 3;
+const TargetRings& targetRingsFor(std::int16_t screenMode);
 // The aspect passed to drawCircle for the ring.
 Single ringAspect(const TargetRing& ring, Single circleAspect);
 
 // Leaves shotNumber unchanged, or ABORT_MARK when ESC was the first key waiting at the end of
 // the drawing.
-void drawTargetScreen(Game& game);
+void drawTargetScreen(Pc& pc, const StartUpValues& startUp, Round& round);
 
 }  // namespace vorkadel

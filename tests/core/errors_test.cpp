@@ -2,24 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+
 namespace vorkadel {
 namespace {
 
-TEST(ErrorTable, NamesEveryNumberTheServicesRaise) {
-  struct Case {
-    std::int16_t number;
-    const char* text;
-  };
-  constexpr Case CASES[] = {{5, "Illegal function call"}, {6, "Overflow"},
-                            {7, "Out of memory"},         {52, "Bad file name or number"},
-                            {53, "File not found"},       {54, "Bad file mode"},
-                            {57, "Device I/O error"},     {61, "Disk full"},
-                            {63, "Bad record number"},    {64, "Bad file name"},
-                            {70, "Permission denied"},    {71, "Disk not ready"},
-                            {72, "Disk-media error"},     {75, "Path/File access error"},
-                            {76, "Path not found"}};
-  for (const Case& c : CASES) EXPECT_STREQ(errorText(c.number), c.text) << "error " << c.number;
-  EXPECT_STREQ(errorText(999), "Unprintable error");
+// The runtime's texts of the numbers the services raise: the description's table, and 55 for
+// a file number opened twice. Every other number, whichever, is unprintable, so a text added
+// or lost on either side shows.
+TEST(ErrorTable, NamesExactlyTheNumbersTheServicesRaise) {
+  const std::map<std::int16_t, std::string> RAISED = {
+      {5, "Illegal function call"},    {6, "Overflow"},          {7, "Out of memory"},
+      {52, "Bad file name or number"}, {53, "File not found"},   {54, "Bad file mode"},
+      {55, "File already open"},       {57, "Device I/O error"}, {61, "Disk full"},
+      {63, "Bad record number"},       {64, "Bad file name"},    {70, "Permission denied"},
+      {71, "Disk not ready"},          {72, "Disk-media error"}, {75, "Path/File access error"},
+      {76, "Path not found"}};
+  std::set<std::string> texts;
+  for (int number = std::numeric_limits<std::int16_t>::min();
+       number <= std::numeric_limits<std::int16_t>::max(); ++number) {
+    const auto n = static_cast<std::int16_t>(number);
+    const std::string text = errorText(n);
+    const auto raised = RAISED.find(n);
+    if (raised == RAISED.end()) {
+      ASSERT_EQ(text, "Unprintable error") << "error " << number;
+      continue;
+    }
+    EXPECT_EQ(text, raised->second) << "error " << number;
+    EXPECT_TRUE(texts.insert(text).second) << "error " << number << " shares its text";
+  }
 }
 
 TEST(ErrorCapture, StoresTheNumberAndOverwritesTheLastOne) {

@@ -72,8 +72,9 @@ TEST_F(SpeakerFixture, FiveTonesPlayBackToBackAndTheLastCallReturnsEarly) {
     }
   }
   EXPECT_NEAR(double(log.back().end_ns) / 1e9, 5 * 66 * 2048 / 1193182.0, 1e-6);  // ~0.57 s
-  EXPECT_LT(vm.monotonicNs(), log.back().end_ns);
-  EXPECT_LT(vm.monotonicNs(), log[3].end_ns);
+  // The fifth call found the third and the fourth waiting: it waited for the third to start
+  // and then for it to be down to its last period.
+  EXPECT_EQ(vm.monotonicNs(), log[2].end_ns - periodsToNs(1));
 }
 
 TEST_F(SpeakerFixture, WaitsWhileTheSoundingToneHasTwoPeriodsLeftOrTwoWait) {
@@ -86,6 +87,34 @@ TEST_F(SpeakerFixture, WaitsWhileTheSoundingToneHasTwoPeriodsLeftOrTwoWait) {
   EXPECT_EQ(vm.monotonicNs(), firstEnd - periodsToNs(1));
   speaker.playTone(300, 2);  // two waiting: waits for the second tone's last period
   EXPECT_EQ(vm.monotonicNs(), vm.toneLog()[1].end_ns - periodsToNs(1));
+}
+
+// A tone is let in only once the sounding one is down to its last period: a call made with
+// two periods or a moment more left waits for that, one made later goes in at once.
+TEST(SpeakerWaitingRule, LetsATuneInAtTheSoundingTonesLastPeriod) {
+  const std::int64_t period_ns = periodsToNs(1);
+  struct Case {
+    std::int64_t left_ns;  // of the sounding tone when the call is made
+    bool waits;
+  };
+  const Case CASES[] = {{3 * period_ns, true},
+                        {2 * period_ns, true},
+                        {period_ns + 1, true},
+                        {period_ns, false},
+                        {1, false}};
+  for (const Case& c : CASES) {
+    VirtualMachine vm;
+    Errors errors;
+    Speaker speaker{vm, errors};
+    speaker.playTone(440, 0.2f);  // 6 periods, at once
+    const std::int64_t end_ns = vm.toneLog().front().end_ns;
+    vm.advance(end_ns - c.left_ns);
+    const std::int64_t called_ns = vm.monotonicNs();
+    speaker.playTone(220, 0.2f);
+    const std::int64_t returned_ns = c.waits ? end_ns - period_ns : called_ns;
+    EXPECT_EQ(vm.monotonicNs(), returned_ns) << c.left_ns << " ns left";
+    EXPECT_EQ(vm.toneLog().back().start_ns, end_ns) << c.left_ns << " ns left";
+  }
 }
 
 TEST_F(SpeakerFixture, ZeroDurationSilencesAndDropsTheQueue) {

@@ -64,17 +64,17 @@ wait_for_complete_title() {
   wait_for_trace '"ev":"frame","fb":([0-9]{3,}|1[4-9]|[2-9][0-9])\}' "$@"
 }
 
-# Waits until a trace line matches the extended regular expression.
-wait_for_trace() {
-  local pattern=$1 seconds=${2:-10}
-  for _ in $(seq $((seconds * 20))); do
-    grep -Eq "$pattern" "$work/trace.jsonl" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  fail "no trace line like $pattern within ${seconds}s"
-}
-
 trace_count() { grep -Ec "$1" "$work/trace.jsonl" 2>/dev/null || true; }
+
+# Waits until (so many) trace lines match the extended regular expression.
+wait_for_trace() {
+  local pattern=$1 seconds=${2:-10} count=${3:-1}
+  for _ in $(seq $((seconds * 50))); do
+    [ "$(trace_count "$pattern")" -ge "$count" ] && return 0
+    sleep 0.02
+  done
+  fail "no $count trace lines like $pattern within ${seconds}s"
+}
 
 # Keys to the game's window, by the X test extension, as a keyboard would type them.
 send_keys() {
@@ -101,6 +101,25 @@ png_pixels() {
 # loop, so each space waits for the last shot's scoring, and one that fired nothing (its shot
 # tone does not come) is typed again.
 SHOT_TONE='"tone_on","hz":100,"periods":33'
+# The points stay 0.7 s, counted on a clock of 1/18.2 s steps, from the shot tone on.
+POINTS_SHOWN_US=760000
+
+# The t_us of the last trace line that matches the extended regular expression.
+last_trace_us() {
+  grep -E "$1" "$work/trace.jsonl" | tail -1 | grep -Eo '"t_us":[0-9]+' | cut -d: -f2
+}
+
+# Waits until the window has shown a frame later than the moment (trace microseconds): the
+# game has then run past every step before that moment.
+wait_for_frame_after() {
+  local after_us=$1 seconds=${2:-5}
+  for _ in $(seq $((seconds * 50))); do
+    awk -F'[:,]' -v after="$after_us" '/"ev":"frame"/ && $2 > after { found = 1; exit }
+      END { exit !found }' "$work/trace.jsonl" && return 0
+    sleep 0.02
+  done
+  fail "no frame after ${after_us} us within ${seconds}s"
+}
 # A fresh game folder and the game on a private X server, up to its first frame and past the
 # moment the title screen starts taking keys; extra arguments go to the game.
 start_game_on_title() {
@@ -112,21 +131,27 @@ start_game_on_title() {
   sleep 1
 }
 
+# The target screen ends with its starting tones of 750, 300 and 750 Hz: the aim loop begins
+# when the last one is queued.
+STARTING_TONE='"tone_on","hz":750,"periods":66'
+
 play_whole_game() {
   send_keys 1
   wait_for_trace '"key_taken","key":"1"'
+  wait_for_trace "$STARTING_TONE" 10 2
+  wait_for_frame_after "$(last_trace_us "$STARTING_TONE")"
   local shots=0 tries=0 fired
   while [ "$shots" -lt 25 ] && [ "$tries" -lt 150 ]; do
     send_keys space
     tries=$((tries + 1))
-    for _ in $(seq 30); do
+    for _ in $(seq 75); do
       [ "$(trace_count "$SHOT_TONE")" -gt "$shots" ] && break
-      sleep 0.05
+      sleep 0.02
     done
     fired=$(trace_count "$SHOT_TONE")
     if [ "$fired" -gt "$shots" ]; then
       shots=$fired
-      sleep 0.9
+      wait_for_frame_after $(($(last_trace_us "$SHOT_TONE") + POINTS_SHOWN_US))
     fi
   done
   [ "$shots" -ge 25 ] || fail "only $shots shots fired with $tries spaces"

@@ -2,7 +2,7 @@
 # A whole game of 25 shots typed with xdotool: the fanfare (500, 300, 500, 300, 500 Hz, 66
 # periods each) is in the trace and in SDL's disk audio recording, and a SIGTERM on the
 # high-score screen, which SDL turns into the same quit event as a closed window, ends the
-# program with status 0. Takes about half a minute.
+# program with status 0. Takes about 30 s.
 # Arguments: the game binary, the driver binary.
 set -uo pipefail
 VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2")
@@ -11,9 +11,8 @@ source "$here/e2e_lib.sh"
 
 start_game_on_title
 play_whole_game
-# The pause of a second, then the fanfare.
-wait_for_trace '"tone_on","hz":500,"periods":66' 5
-sleep 1
+# The fanfare's last tone is its third of 500 Hz.
+wait_for_trace '"tone_on","hz":500,"periods":66' 10 3
 fanfare=$(grep -Eo '"tone_on","hz":[0-9]+,"periods":66' "$work/trace.jsonl" | tail -5 |
   grep -Eo 'hz":[0-9]+' | tr -d 'hz":' | tr '\n' ' ')
 [ "$fanfare" = "500 300 500 300 500 " ] || fail "fanfare in the trace: $fanfare"

@@ -7,9 +7,9 @@
 
 #include "platform/core/errors.h"
 #include "platform/files/files.h"
-#include "tests/files/faulty_system_calls.h"
 #include "tests/files/six_record_save.h"
 #include "tests/files/temporary_directory.h"
+#include "tests/support/faulty_system_calls.h"
 
 namespace vorkadel {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/files/files.h"
-#include "tests/files/faulty_system_calls.h"
+#include "tests/support/faulty_system_calls.h"
 #include "tests/files/player_process.h"
 #include "tests/files/save_outcome.h"
 #include "tests/files/six_record_save.h"

@@ -4,20 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/support/temporary_folder.h"
 
 namespace vorkadel {
 
 class InTemporaryDirectory : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
+  test::TemporaryFolder folder_;
 };
 
 std::vector<std::uint8_t> fileBytes(const std::string& path);

@@ -33,7 +33,7 @@ int linesIn(const fs::path& file) {
 // Hercules mode; the player then leaves through the menu. The driver's marker was the run's
 // own: the player's runtime folder holds none.
 TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
-  TestFolder folder;
+  TemporaryFolder folder;
   fs::copy_file(KWTHERC_BINARY, folder.path() / "KWTHERC.COM");
   folder.writeFile("VORKADEL.EXE", "MZ");
   VirtualMachine machine = herculesWithoutDriver();
@@ -44,7 +44,7 @@ TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
 
   EXPECT_EQ(runHeadlessVorkadel(machine, report), 0) << report.str();
   EXPECT_TRUE(machine.herculesDriverResident());
-  EXPECT_TRUE(fs::is_empty(folder.path() / "runtime"));
+  EXPECT_TRUE(fs::is_empty(folder.runtimePath()));
   EXPECT_EQ(std::getenv(DRIVER_FOLDER_VARIABLE), nullptr);
   EXPECT_EQ(log.menuScreenMode, 3);
   EXPECT_EQ(std::getenv(DRIVER_STARTED_VARIABLE), nullptr);
@@ -53,7 +53,7 @@ TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
 // A driver that does not bring the Hercules mode: the fresh start shows message C and ends
 // instead of running the driver and starting again without end.
 TEST(DriverStart, AFreshStartThatStillFindsNoModeEndsWithMessageC) {
-  TestFolder folder;
+  TemporaryFolder folder;
   folder.writeScript("KWTHERC.COM", "echo run >> driver-runs\n");
   folder.writeFile("VORKADEL.EXE", "MZ");
   VirtualMachine machine = herculesWithoutDriver();
@@ -70,7 +70,7 @@ TEST(DriverStart, AFreshStartThatStillFindsNoModeEndsWithMessageC) {
 }
 
 TEST(DriverStart, AFreshStartWithoutItsExecutableEndsWithAMessage) {
-  TestFolder folder;
+  TemporaryFolder folder;
   folder.writeScript("KWTHERC.COM", "rm VORKADEL.EXE\n");
   folder.writeFile("VORKADEL.EXE", "MZ");
   VirtualMachine machine = herculesWithoutDriver();

@@ -1,56 +1,11 @@
 #include "tests/game/game_harness.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
-#include "app/driver_start.h"
-#include "platform/video/screen_picture.h"
-
 namespace vorkadel {
-
-namespace fs = std::filesystem;
-
-TestFolder::TestFolder() : previous_(fs::current_path()) {
-  std::string pattern = (fs::temp_directory_path() / "vorkadel-game-XXXXXX").string();
-  path_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-  EXPECT_FALSE(path_.empty()) << "no temporary folder";
-  fs::create_directory(path_ / "runtime");
-  setenv("XDG_RUNTIME_DIR", (path_ / "runtime").c_str(), 1);
-  unsetenv("COMSPEC");
-  unsetenv(DRIVER_STARTED_VARIABLE);
-  fs::current_path(path_);
-}
-
-TestFolder::~TestFolder() {
-  fs::current_path(previous_);
-  unsetenv(DRIVER_STARTED_VARIABLE);
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
-void TestFolder::writeFile(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ / name, std::ios::binary) << bytes;
-}
-
-void TestFolder::writeScript(const std::string& name, const std::string& body) const {
-  writeFile(name, "#!/bin/sh\n" + body);
-  fs::permissions(path_ / name, fs::perms::owner_all);
-}
-
-std::string textRow(const ScreenImage& image, int row) {
-  return textRows(image).at(static_cast<std::size_t>(row - 1));
-}
-
-bool screenShows(const ScreenImage& image, const std::string& text) {
-  const std::vector<std::string> rows = textRows(image);
-  return std::any_of(rows.begin(), rows.end(),
-                     [&](const std::string& row) { return row.find(text) != std::string::npos; });
-}
 
 int countTones(const VirtualMachine& machine, std::int32_t freq_hz, std::int32_t periods) {
   const auto& log = machine.toneLog();
@@ -73,6 +28,7 @@ struct Player {
   std::size_t menuVisits = 0;
   std::string seen;      // what the screen waited for at the last look
   std::string answered;  // what the player last answered
+  bool pointsSeen = false;
 
   // What the screen is waiting for: "menu", "name", "escape", "shot N" or nothing.
   static std::string waitingFor(const ScreenImage& image) {
@@ -125,8 +81,18 @@ struct Player {
     fire(std::stoi(stage.substr(5)));
   }
 
+  // The points stand on row 21 from column 36 for 0.7 s after each shot.
+  void notePoints(const ScreenImage& image) {
+    const std::string points = textRow(image, 21).substr(35, 9);
+    const bool shown = points.find("Punt") != std::string::npos;
+    if (shown && !pointsSeen) log.pointsShown.push_back(std::stoi(points.substr(0, 2)));
+    pointsSeen = shown;
+  }
+
   void look() {
-    const std::string stage = waitingFor(machine.video().snapshot());
+    const ScreenImage image = machine.video().snapshot();
+    notePoints(image);
+    const std::string stage = waitingFor(image);
     if (stage != answered) answered.clear();
     if (!stage.empty() && stage == seen && stage != answered) {
       answer(stage);

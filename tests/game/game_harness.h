@@ -1,55 +1,24 @@
 #pragma once
-// What the game tests share: a folder of their own, one start on the virtual machine, and a
-// player who types keys in answer to what the screen shows.
+// A player who types keys in answer to what the screen shows, for the tests of whole games.
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_context.h"
 #include "platform/headless/virtual_machine.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 
-constexpr std::int64_t secondsNs(double seconds) {
-  return static_cast<std::int64_t>(seconds * NS_PER_SECOND);
-}
-
-// A temporary folder that is the current directory and holds XDG_RUNTIME_DIR for the test's
-// lifetime; COMSPEC and the driver mark are unset, so every test starts from the same world.
-class TestFolder {
- public:
-  TestFolder();
-  ~TestFolder();
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  void writeFile(const std::string& name, const std::string& bytes) const;
-  // An executable shell script in the folder.
-  void writeScript(const std::string& name, const std::string& body) const;
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
-
-// One start of the program on a virtual machine.
-struct VirtualStart {
-  explicit VirtualStart(VirtualMachineSettings settings = {})
-      : machine(settings), pc(machine), game{pc, vars} {}
-
-  VirtualMachine machine;
-  Pc pc;
-  GameVariables vars;
-  Game game;
-};
-
-// The text row (1 to 25) of the screen's text cells, 80 code page 437 bytes.
-std::string textRow(const ScreenImage& image, int row);
-bool screenShows(const ScreenImage& image, const std::string& text);
+using test::screenShows;
+using test::secondsNs;
+using test::TemporaryFolder;
+using test::textRow;
+using test::VirtualStart;
 
 // How the scripted player plays.
 struct PlayerPlan {
@@ -76,6 +45,7 @@ struct PlayerLog {
   int highScoreVisits = 0;
   std::int16_t menuScreenMode = -1;     // the display mode the last time the menu was answered
   std::vector<std::string> shotFields;  // the shot field as each shot waited to be fired
+  std::vector<int> pointsShown;         // the points of each shot, as the scoring showed them
 };
 
 // Looks at the screen every 50 ms of virtual time and types what the plan says, each key only

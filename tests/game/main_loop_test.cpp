@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "platform/core/program_runner.h"
 #include "tests/game/game_harness.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
@@ -31,14 +33,14 @@ struct GameRun {
 
 // Plays along with the plan until the player leaves through the menu (or time is up).
 void play(GameRun& run, const PlayerPlan& plan) {
-  playAlong(run.start.machine, plan, run.log);
-  run.start.machine.setDeadline(secondsNs(600));
+  playAlong(run.start.vm, plan, run.log);
+  run.start.vm.setDeadline(secondsNs(600));
   try {
     run.outcome = runProgramStart([&run] { runVorkadel(run.start.game); }, run.report);
   } catch (const VirtualTimeUp&) {
     std::string screen;
     for (int row = 1; row <= 25; ++row)
-      screen += textRow(run.start.machine.video().snapshot(), row) + '\n';
+      screen += textRow(run.start.vm.video().snapshot(), row) + '\n';
     ADD_FAILURE() << "still running at the deadline, the screen showing:\n" << screen;
     run.outcome.status = -1;
   }
@@ -61,7 +63,7 @@ int fanfaresIn(const VirtualMachine& machine) {
 }
 
 TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
-  TestFolder folder;
+  TemporaryFolder folder;
   folder.writeFile("VORKADEL.HS", emptyHighScores());
   GameRun run;
   play(run, planWith([](PlayerPlan& p) {
@@ -74,25 +76,30 @@ TEST(MainLoop, AWholeGameEndsWithTheFanfareAndEntersTheHighScores) {
   ASSERT_EQ(run.log.shotFields.size(), 25u);
   EXPECT_EQ(run.log.shotFields.front(), "Schot: 1");
   EXPECT_EQ(run.log.shotFields.back(), "Schot:25");
-  EXPECT_EQ(countTones(run.start.machine, SHOT_TONE_HZ, SHOT_TONE_PERIODS), 25);
-  EXPECT_EQ(fanfaresIn(run.start.machine), 1);
+  EXPECT_EQ(countTones(run.start.vm, SHOT_TONE_HZ, SHOT_TONE_PERIODS), 25);
+  EXPECT_EQ(fanfaresIn(run.start.vm), 1);
   EXPECT_EQ(run.log.highScoreVisits, 1);
-  EXPECT_EQ(run.start.vars.shotNumber, 25);
+  EXPECT_EQ(run.start.vars.round.shotNumber, 25);
 
   std::ifstream file("VORKADEL.HS", std::ios::binary);
   const std::string table((std::istreambuf_iterator<char>(file)), {});
   ASSERT_EQ(table.size(), 6 * RECORD_BYTES);
-  EXPECT_EQ(table.substr(0, 15), "A" + std::string(14, ' '));
-  EXPECT_GT(static_cast<std::uint8_t>(table[15]), 0) << "the game's total";
-  EXPECT_EQ(table.substr(16, 3), std::string(3, '\0'));
+  // The unseeded generator makes every such game the same: its total is 67, the sum of the
+  // points the player saw, little-endian behind the name; the five empty entries move down
+  // unchanged.
+  ASSERT_EQ(run.log.pointsShown.size(), 25u);
+  EXPECT_EQ(std::accumulate(run.log.pointsShown.begin(), run.log.pointsShown.end(), 0), 67);
+  const std::string expected = "A" + std::string(14, ' ') + std::string("\x43\0\0\0", 4) +
+                               std::string(5 * RECORD_BYTES, '\0');
+  EXPECT_EQ(table, expected);
 }
 
 TEST(MainLoop, TheFanfareFollowsTheFirstPauseAndPrecedesTheSecond) {
-  TestFolder folder;
+  TemporaryFolder folder;
   folder.writeFile("VORKADEL.HS", emptyHighScores());
   GameRun run;
   play(run, PlayerPlan{});
-  const auto& tones = run.start.machine.toneLog();
+  const auto& tones = run.start.vm.toneLog();
   std::size_t last = tones.size();
   for (std::size_t i = 0; i < tones.size(); ++i) {
     if (tones[i].freq_hz == SHOT_TONE_HZ) last = i;
@@ -100,9 +107,10 @@ TEST(MainLoop, TheFanfareFollowsTheFirstPauseAndPrecedesTheSecond) {
   ASSERT_LT(last + 5, tones.size());
   const ScheduledTone& shot = tones[last];
   const ScheduledTone& first = tones[last + 1];
-  // The scoring shows the points for 0.7 s after its tone; the pause then lasts over 1 s.
-  EXPECT_GT(first.start_ns - shot.start_ns, secondsNs(1.7));
-  EXPECT_LT(first.start_ns - shot.start_ns, secondsNs(2.0));
+  // The scoring shows the points for 0.7 s after its tone, then the pause of 1 s begins; each
+  // wait is counted on the clock's steps.
+  EXPECT_GT(first.start_ns - shot.start_ns, secondsNs(1.7) - 2 * test::CLOCK_WAIT_SLACK_NS);
+  EXPECT_LE(first.start_ns - shot.start_ns, secondsNs(1.7) + 2 * test::CLOCK_WAIT_SLACK_NS);
   for (std::size_t i = 1; i < 5; ++i) {
     EXPECT_EQ(tones[last + 1 + i].start_ns, tones[last + i].end_ns) << "back to back, tone " << i;
   }
@@ -135,17 +143,16 @@ TEST(MainLoop, EscapeAbandonsTheGameWhereverItIsRead) {
        25, 1},
   };
   for (const Case& c : CASES) {
-    TestFolder folder;
+    TemporaryFolder folder;
     folder.writeFile("VORKADEL.HS", emptyHighScores());
     GameRun run;
     play(run, c.plan);
     EXPECT_EQ(run.outcome.status, 0) << c.where << ": " << run.report.str();
-    EXPECT_EQ(countTones(run.start.machine, SHOT_TONE_HZ, SHOT_TONE_PERIODS), c.shotsScored)
-        << c.where;
-    EXPECT_EQ(fanfaresIn(run.start.machine), c.fanfares) << c.where;
+    EXPECT_EQ(countTones(run.start.vm, SHOT_TONE_HZ, SHOT_TONE_PERIODS), c.shotsScored) << c.where;
+    EXPECT_EQ(fanfaresIn(run.start.vm), c.fanfares) << c.where;
     EXPECT_EQ(run.log.highScoreVisits, 0) << c.where;
-    EXPECT_EQ(run.start.vars.shotNumber, ABORT_MARK) << c.where;
-    EXPECT_EQ(run.start.vars.totalScore, 0) << c.where << ": a new pass began";
+    EXPECT_EQ(run.start.vars.round.shotNumber, ABORT_MARK) << c.where;
+    EXPECT_EQ(run.start.vars.round.totalScore, 0) << c.where << ": a new pass began";
     EXPECT_EQ(run.log.gamesStarted, 1) << c.where;
   }
 }

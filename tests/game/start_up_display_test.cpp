@@ -19,27 +19,27 @@ VirtualMachineSettings herculesSettings(bool driverResident) {
 }
 
 TEST(StartUpDisplay, ChoosesTheCgaModeWhenTheAdapterOffersIt) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualStart start;
-  startUpDisplay(start.game);
+  startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError);
   EXPECT_EQ(start.pc.screen.mode(), 2);
-  EXPECT_EQ(start.vars.speedFactor, 1.0f);
-  EXPECT_EQ(start.vars.circleAspect, 0.301f);
+  EXPECT_EQ(start.vars.startUp.speedFactor, 1.0f);
+  EXPECT_EQ(start.vars.startUp.circleAspect, 0.301f);
   // The virtual counting loop costs 1 us a pass: 10000 passes take 0.01 s.
-  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.01));
+  EXPECT_EQ(start.vars.startUp.delayCount, delayCountFor(0.01));
   EXPECT_DOUBLE_EQ(start.pc.countingLoop.passNs(), 1000);
   EXPECT_EQ(start.vars.lastError, 0);
   EXPECT_FALSE(start.pc.errors.capturing());
 }
 
 TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualStart start(herculesSettings(true));
-  startUpDisplay(start.game);
+  startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError);
   EXPECT_EQ(start.pc.screen.mode(), 3);
-  EXPECT_EQ(start.vars.speedFactor, 1.15f);
-  EXPECT_EQ(start.vars.circleAspect, 0.49f);
-  EXPECT_EQ(start.vars.delayCount, delayCountFor(0.0115));  // N = 11500
+  EXPECT_EQ(start.vars.startUp.speedFactor, 1.15f);
+  EXPECT_EQ(start.vars.startUp.circleAspect, 0.49f);
+  EXPECT_EQ(start.vars.startUp.delayCount, delayCountFor(0.0115));  // N = 11500
   EXPECT_DOUBLE_EQ(start.pc.countingLoop.passNs(), 1000);
   EXPECT_EQ(start.vars.lastError, 0);
 }
@@ -47,10 +47,10 @@ TEST(StartUpDisplay, ChoosesTheHerculesModeWithTheDriverResident) {
 // The dot is a filled circle of radius 3 beside the centre: the screen holds it, the sprite
 // holds its image, and nothing else is lit.
 TEST(StartUpDisplay, CapturesTheDotImageAndLeavesOnlyTheDotOnTheScreen) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualStart start;
-  startUpDisplay(start.game);
-  const ScreenImage image = start.machine.video().snapshot();
+  startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError);
+  const ScreenImage image = start.vm.video().snapshot();
   const auto lit = std::count(image.pixels.begin(), image.pixels.end(), 1);
   EXPECT_GT(lit, 4);
   EXPECT_LT(lit, 81);
@@ -61,7 +61,8 @@ TEST(StartUpDisplay, CapturesTheDotImageAndLeavesOnlyTheDotOnTheScreen) {
       EXPECT_NEAR(y, 100, 4) << "lit pixel at " << x << "," << y;
     }
   }
-  EXPECT_TRUE(std::any_of(start.vars.dotSprite.begin() + 2, start.vars.dotSprite.end(),
+  EXPECT_TRUE(std::any_of(start.vars.startUp.dotSprite.begin() + 2,
+                          start.vars.startUp.dotSprite.end(),
                           [](std::uint16_t word) { return word != 0; }));
 }
 
@@ -92,28 +93,29 @@ TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
        10},
   };
   for (const StopCase& c : CASES) {
-    TestFolder folder;
+    TemporaryFolder folder;
     if (c.driverFile) folder.writeScript("KWTHERC.COM", "exit 0\n");
     if (c.ownExecutable) folder.writeFile("VORKADEL.EXE", "MZ");
     setenv("COMSPEC", "/no/such/interpreter", 1);
     VirtualStart start(herculesSettings(false));
     std::vector<std::string> shown;
-    start.machine.scheduleKey(secondsNs(1), PcKey::plain(27));
-    start.machine.scheduleAction(secondsNs(c.wait_s - 0.1), [&] {
-      const ScreenImage image = start.machine.video().snapshot();
+    start.vm.scheduleKey(secondsNs(1), PcKey::plain(27));
+    start.vm.scheduleAction(secondsNs(c.wait_s - 0.1), [&] {
+      const ScreenImage image = start.vm.video().snapshot();
       for (std::size_t row = 1; row <= c.rows.size() + 1; ++row) {
         shown.push_back(textRow(image, static_cast<int>(row)));
       }
     });
-    EXPECT_THROW(startUpDisplay(start.game), ProgramEnd) << c.name;
+    EXPECT_THROW(startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError), ProgramEnd)
+        << c.name;
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       EXPECT_EQ(shown.at(i), c.rows[i] + std::string(80 - c.rows[i].size(), ' ')) << c.name;
     }
     EXPECT_EQ(shown.back(), std::string(80, ' ')) << c.name;
-    const double ended_s = double(start.machine.monotonicNs()) / NS_PER_SECOND;
+    const double ended_s = double(start.vm.monotonicNs()) / NS_PER_SECOND;
     EXPECT_GT(ended_s, c.wait_s) << c.name;
     EXPECT_LT(ended_s, c.wait_s + 0.2) << c.name;
-    const ScreenImage end = start.machine.video().snapshot();
+    const ScreenImage end = start.vm.video().snapshot();
     EXPECT_EQ(end.mode, 0) << c.name;
     EXPECT_EQ(textRow(end, 1), std::string(80, ' ')) << c.name;
   }
@@ -122,17 +124,16 @@ TEST(StartUpDisplay, WithoutGraphicsShowsItsMessageForItsTimeAndEnds) {
 // The wait takes the clock's difference as an absolute value: at midnight the clock falls back
 // to 0 and the message ends early.
 TEST(StartUpDisplay, AMessageWaitThatSpansMidnightEndsWhenTheClockWraps) {
-  TestFolder folder;
+  TemporaryFolder folder;
   VirtualMachineSettings settings = herculesSettings(false);
   settings.startTimeOfDay_ns = secondsNs(86'400 - 2);
   VirtualStart start(settings);
   std::string shown;
-  start.machine.scheduleAction(secondsNs(1),
-                               [&] { shown = textRow(start.machine.video().snapshot(), 1); });
-  EXPECT_THROW(startUpDisplay(start.game), ProgramEnd);
+  start.vm.scheduleAction(secondsNs(1), [&] { shown = textRow(start.vm.video().snapshot(), 1); });
+  EXPECT_THROW(startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError), ProgramEnd);
   EXPECT_TRUE(shown.starts_with("Bestand KWTHERC.COM niet gevonden")) << shown;
-  EXPECT_GT(start.machine.monotonicNs(), secondsNs(2));
-  EXPECT_LT(start.machine.monotonicNs(), secondsNs(2.2));
+  EXPECT_GT(start.vm.monotonicNs(), secondsNs(2));
+  EXPECT_LT(start.vm.monotonicNs(), secondsNs(2.2));
 }
 
 }  // namespace

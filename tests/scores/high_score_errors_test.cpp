@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "scores/high_score_screen.h"
-#include "tests/files/faulty_system_calls.h"
 #include "tests/scores/score_test_rig.h"
+#include "tests/support/faulty_system_calls.h"
 
 namespace vorkadel {
 namespace {
@@ -103,15 +103,15 @@ std::vector<FaultCase> faultCases() {
 TEST(HighScoreErrors, EachFaultShowsItsBoxAndChangesNothingElse) {
   for (const FaultCase& c : faultCases()) {
     SCOPED_TRACE(c.what);
-    test::TemporaryDirectory directory;
+    test::TemporaryFolder directory;
     c.prepare();
     FaultySystemCalls calls;
     c.inject(calls);
     test::ScoreRig rig(calls);
-    rig.vars.totalScore = 0;
+    rig.vars.round.totalScore = 0;
     rig.runScreen(1000 * MS);
 
-    EXPECT_EQ(rig.vars.reportedDiskError, c.reportedError);
+    EXPECT_EQ(rig.vars.highScores.reportedDiskError, c.reportedError);
     EXPECT_EQ(rig.cells(14, 26, 29), *c.messageLine);
     EXPECT_EQ(rig.cells(19, 25, 6), c.tableShown ? " -.  U" : "      ");
     EXPECT_FALSE(rig.pc.errors.capturing());
@@ -120,16 +120,16 @@ TEST(HighScoreErrors, EachFaultShowsItsBoxAndChangesNothingElse) {
 }
 
 TEST(HighScoreErrors, FileThatVanishedBeforeTheSaveIsMadeAgain) {
-  test::TemporaryDirectory directory;
+  test::TemporaryFolder directory;
   test::writeBytes(FILE_NAME, {});
   test::ScoreRig rig;
-  rig.vars.totalScore = 5;
+  rig.vars.round.totalScore = 5;
   rig.vm.scheduleAction(500 * MS, [] { fs::remove(FILE_NAME); });
   std::vector<PcKey> keys = test::keysFor("V");
   keys.push_back(PcKey::plain(13));
   const std::int64_t typedEnd_ns = rig.typeKeys(1000 * MS, keys);
   rig.runScreen(typedEnd_ns + 1000 * MS);
-  EXPECT_EQ(rig.vars.reportedDiskError, 0);
+  EXPECT_EQ(rig.vars.highScores.reportedDiskError, 0);
   EXPECT_EQ(test::readBytes(FILE_NAME), test::concat({test::recordBytes("V", 5), Bytes(95, 0)}));
 }
 
@@ -146,16 +146,16 @@ TEST(HighScoreErrors, SaveStoppedAtAnyCallLeavesTheOldOrTheNewTable) {
 
   const auto runVisit = [&](FaultySystemCalls& calls) {
     test::ScoreRig rig(calls);
-    rig.vars.totalScore = 70;
+    rig.vars.round.totalScore = 70;
     std::vector<PcKey> keys = test::keysFor("NEW");
     keys.push_back(PcKey::plain(13));
     rig.runScreen(rig.typeKeys(1000 * MS, keys) + 1000 * MS);
-    return rig.vars.reportedDiskError;
+    return rig.vars.highScores.reportedDiskError;
   };
 
   int callsOfAVisit = 0;
   {
-    test::TemporaryDirectory directory;
+    test::TemporaryFolder directory;
     test::writeBytes(FILE_NAME, oldFile);
     FaultySystemCalls calls;
     ASSERT_EQ(runVisit(calls), 0);
@@ -165,7 +165,7 @@ TEST(HighScoreErrors, SaveStoppedAtAnyCallLeavesTheOldOrTheNewTable) {
   for (int call = 1; call <= callsOfAVisit; ++call) {
     for (bool crash : {true, false}) {
       SCOPED_TRACE((crash ? "stopped dead at call " : "failing call ") + std::to_string(call));
-      test::TemporaryDirectory directory;
+      test::TemporaryFolder directory;
       test::writeBytes(FILE_NAME, oldFile);
       FaultySystemCalls calls;
       if (crash) {

@@ -72,10 +72,10 @@ TEST(HighScoreRanking, QualifiesOnlyAboveEntrySixThenSortsByExchange) {
   };
   for (const RankingCase& c : cases) {
     GameVariables vars;
-    vars.highScoreTable = c.before;
-    vars.totalScore = c.totalScore;
-    rankTotalScore(vars);
-    EXPECT_EQ(describe(vars.highScoreTable), c.after) << c.what;
+    vars.highScores.highScoreTable = c.before;
+    vars.round.totalScore = c.totalScore;
+    rankTotalScore(vars.round, vars.highScores);
+    EXPECT_EQ(describe(vars.highScores.highScoreTable), c.after) << c.what;
   }
 }
 

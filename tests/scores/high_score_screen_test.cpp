@@ -187,10 +187,10 @@ std::string visible(const std::string& text) {
 TEST(HighScoreScreen, FixtureFilesGiveTheirScreenAndFile) {
   for (const ScreenCase& c : screenCases()) {
     SCOPED_TRACE(c.what);
-    test::TemporaryDirectory directory;
+    test::TemporaryFolder directory;
     if (c.file) test::writeBytes("VORKADEL.HS", *c.file);
     test::ScoreRig rig;
-    rig.vars.totalScore = c.totalScore;
+    rig.vars.round.totalScore = c.totalScore;
     std::vector<PcKey> keys;
     if (c.typed) {
       keys = test::keysFor(*c.typed);
@@ -210,18 +210,18 @@ TEST(HighScoreScreen, FixtureFilesGiveTheirScreenAndFile) {
 }
 
 struct FrameCase {
-  VideoAdapter adapter;
+  test::Display display;
   int topBar_y, bottomBar_y, left_x, right_x;  // the bars' pixels for x -495 to 495
 };
 
 TEST(HighScoreScreen, HeaderPromptsAndFrameBars) {
-  for (const FrameCase& c : {FrameCase{VideoAdapter::Cga, 12, 187, 3, 636},
-                             FrameCase{VideoAdapter::Hercules, 21, 326, 4, 715}}) {
-    SCOPED_TRACE(c.adapter == VideoAdapter::Cga ? "CGA" : "Hercules");
-    test::TemporaryDirectory directory;
+  for (const FrameCase& c : {FrameCase{test::Display::Cga, 12, 187, 3, 636},
+                             FrameCase{test::Display::Hercules, 21, 326, 4, 715}}) {
+    SCOPED_TRACE(c.display == test::Display::Cga ? "CGA" : "Hercules");
+    test::TemporaryFolder directory;
     test::writeBytes("VORKADEL.HS", {});
-    test::ScoreRig rig(posixSystemCalls(), c.adapter);
-    rig.vars.totalScore = 3;
+    test::ScoreRig rig(posixSystemCalls(), c.display);
+    rig.vars.round.totalScore = 3;
     std::string namePrompt;
     rig.vm.scheduleAction(900 * MS, [&] { namePrompt = rig.cells(20, 33, 15); });
     const std::int64_t typedEnd_ns = rig.typeKeys(1000 * MS, {PcKey::plain(13)});
@@ -250,7 +250,7 @@ TEST(HighScoreScreen, HeaderPromptsAndFrameBars) {
 }
 
 TEST(HighScoreScreen, TypedAheadKeysAreDroppedAndOnlyEscEndsTheWait) {
-  test::TemporaryDirectory directory;  // no file: the screen goes straight to the prompt
+  test::TemporaryFolder directory;  // no file: the screen goes straight to the prompt
   test::ScoreRig rig;
   rig.vm.scheduleKeys(0, {PcKey::plain(27), PcKey::plain('x')});
   rig.typeKeys(500 * MS, {PcKey::plain('y'), PcKey::special(scan::F1), PcKey::plain(13)});

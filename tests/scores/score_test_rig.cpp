@@ -1,7 +1,5 @@
 #include "tests/scores/score_test_rig.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,31 +12,8 @@ namespace vorkadel::test {
 
 namespace {
 constexpr std::int64_t KEY_SPACING_NS = 250 * MS;
-constexpr std::int64_t DEADLINE_NS = 600 * NS_PER_SECOND;
-
-VirtualMachineSettings settingsFor(VideoAdapter adapter) {
-  VirtualMachineSettings settings;
-  settings.adapter = adapter;
-  settings.herculesDriverResident = true;
-  return settings;
-}
 
 }  // namespace
-
-TemporaryDirectory::TemporaryDirectory() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vorkadel-scores-XXXXXX");
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-  std::filesystem::current_path(path_);
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
-  // A test may have left a directory without permissions behind.
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
 
 Bytes bytesOf(std::string_view text) {
   return Bytes(text.begin(), text.end());
@@ -71,19 +46,6 @@ Bytes concat(std::initializer_list<Bytes> parts) {
   return all;
 }
 
-std::vector<PcKey> keysFor(std::string_view text) {
-  std::vector<PcKey> keys;
-  for (char c : text) keys.push_back(PcKey::plain(static_cast<std::uint8_t>(c)));
-  return keys;
-}
-
-ScoreRig::ScoreRig(SystemCalls& systemCalls, VideoAdapter adapter)
-    : vm(settingsFor(adapter)), pc(vm, systemCalls) {
-  pc.screen.setScreenMode(adapter == VideoAdapter::Cga ? 2 : 3);
-  pc.screen.setWorldWindow(-500, -500, 500, 500);
-  vm.setDeadline(DEADLINE_NS);
-}
-
 std::vector<std::string> ScoreRig::rows() {
   const auto text = textRows(vm.video().snapshot());
   return std::vector<std::string>(text.begin(), text.end());
@@ -102,7 +64,7 @@ std::vector<std::string> ScoreRig::runScreen(std::int64_t escape_ns) {
   std::vector<std::string> beforeEscape;
   vm.scheduleAction(escape_ns - 1, [&] { beforeEscape = rows(); });
   vm.scheduleKey(escape_ns, PcKey::plain(27));
-  showHighScoreScreen(game);
+  showHighScoreScreen(pc, vars.round, vars.highScores);
   return beforeEscape;
 }
 

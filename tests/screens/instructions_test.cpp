@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "platform/video/screen_picture.h"
-#include "tests/shooting/game_fixture.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
-using gametest::MS;
+using test::ESC;
+using test::GameRig;
+using test::key;
+using test::MS;
 
 struct ExpectedText {
   int row, column;
@@ -50,9 +51,9 @@ std::vector<std::string> expectedRows() {
 }
 
 TEST(Instructions, ShowsTheRulesBetweenTheBars) {
-  GameFixture fixture;
+  GameRig fixture;
   fixture.typeAfter(20 * MS, {ESC});
-  showInstructions(fixture.game);
+  showInstructions(fixture.pc);
   const ScreenImage image = fixture.screen();
   const std::vector<std::string> rows = textRows(image);
   const std::vector<std::string> expected = expectedRows();
@@ -89,11 +90,11 @@ TEST(Instructions, LeavesOnAnEscTypedAfterTheScreenAndBeepsAtOtherKeys) {
   };
   for (const KeyCase& row : cases) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
+    GameRig fixture;
     for (PcKey typed : row.typedBefore) fixture.typeAfter(0, {typed});
     const std::int64_t laterAt_ns = fixture.now_ns() + 50 * MS;
     for (PcKey typed : row.later) fixture.vm.scheduleKey(laterAt_ns, typed);
-    showInstructions(fixture.game);
+    showInstructions(fixture.pc);
     EXPECT_GE(fixture.now_ns(), laterAt_ns);
     const std::vector<ScheduledTone> beeps = fixture.tonesOf(200);
     EXPECT_EQ(beeps.size(), row.beeps);

@@ -10,23 +10,24 @@
 #include "platform/core/program_exit.h"
 #include "platform/video/screen_picture.h"
 #include "platform/video/world_window.h"
-#include "tests/shooting/game_fixture.h"
-#include "tests/shooting/golden_picture.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/golden_picture.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
-using gametest::MS;
+using test::ESC;
+using test::GameRig;
+using test::key;
+using test::MS;
 
 using Pixel = std::pair<int, int>;
 
 // The first title screen's star field, from the random formula: x before y, each
 // r x 900 - 450 to the nearest integer (halves to even), mapped onto the CGA screen.
 std::set<Pixel> expectedStarPixels() {
-  gametest::ReferenceRandom random;
+  test::ReferenceRandom random;
   const std::optional<WorldWindow> window = makeWorldWindow(-500, -500, 500, 500, 640, 200);
   std::set<Pixel> stars;
   for (int dot = 0; dot < STAR_FIELD_DOTS; ++dot) {
@@ -49,11 +50,11 @@ bool underFrameOrText(int x, int y) {
 }
 
 TEST(TitleMenu, FirstStarFieldHas500DotsFromTheRandomSequence) {
-  GameFixture fixture;
+  GameRig fixture;
   fixture.typeAfter(2 * NS_PER_SECOND, {key('1')});
   const RandomGenerator start = fixture.pc.random;
-  showTitleMenu(fixture.game);
-  EXPECT_EQ(gametest::randomValuesDrawnSince(start, fixture.pc.random), 2 * STAR_FIELD_DOTS);
+  showTitleMenu(fixture.pc);
+  EXPECT_EQ(test::randomValuesDrawnSince(start, fixture.pc.random), 2 * STAR_FIELD_DOTS);
 
   const std::set<Pixel> stars = expectedStarPixels();
   const ScreenImage image = fixture.screen();
@@ -68,13 +69,13 @@ TEST(TitleMenu, FirstStarFieldHas500DotsFromTheRandomSequence) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-  EXPECT_TRUE(gametest::matchesGolden(image, "title_cga.png"));
+  EXPECT_TRUE(test::matchesGolden(image, "title_cga.png"));
 }
 
 TEST(TitleMenu, ShowsItsTextsInPlace) {
-  GameFixture fixture;
+  GameRig fixture;
   fixture.typeAfter(10 * MS, {key('1')});
-  showTitleMenu(fixture.game);
+  showTitleMenu(fixture.pc);
   const std::vector<std::string> rows = textRows(fixture.screen());
   EXPECT_EQ(rows[6].substr(31, 17), " V O R K A D E L ");
   EXPECT_EQ(rows[8].substr(28, 24), MAKERS_NOTICE_LONG);
@@ -108,12 +109,12 @@ TEST(TitleMenu, TakesOnlyAChoiceTypedAfterTheScreenAndBeepsAtOtherKeys) {
   };
   for (const MenuCase& row : cases) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
+    GameRig fixture;
     for (PcKey typed : row.typedBefore) fixture.typeAfter(0, {typed});
     for (PcKey typed : row.later) fixture.typeAfter(row.laterAt_ns, {typed});
     const RandomGenerator start = fixture.pc.random;
-    showTitleMenu(fixture.game);
-    const int dots = gametest::randomValuesDrawnSince(start, fixture.pc.random) / 2;
+    showTitleMenu(fixture.pc);
+    const int dots = test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
     EXPECT_GE(dots, row.minDots);
     EXPECT_LE(dots, row.maxDots);
     const std::vector<ScheduledTone> beeps = fixture.tonesOf(200);
@@ -124,23 +125,23 @@ TEST(TitleMenu, TakesOnlyAChoiceTypedAfterTheScreenAndBeepsAtOtherKeys) {
 }
 
 TEST(TitleMenu, AfterTheInstructionsTheFieldGrowsAnew) {
-  GameFixture fixture;
+  GameRig fixture;
   fixture.typeAfter(600 * MS, {key('2')});
   fixture.typeAfter(700 * MS, {ESC});
   fixture.typeAfter(1500 * MS, {key('1')});
   const RandomGenerator start = fixture.pc.random;
-  showTitleMenu(fixture.game);
+  showTitleMenu(fixture.pc);
   // 500 dots on each of the two title screens.
-  EXPECT_EQ(gametest::randomValuesDrawnSince(start, fixture.pc.random), 4 * STAR_FIELD_DOTS);
+  EXPECT_EQ(test::randomValuesDrawnSince(start, fixture.pc.random), 4 * STAR_FIELD_DOTS);
   EXPECT_EQ(textRows(fixture.screen())[6].substr(31, 17), " V O R K A D E L ");
   EXPECT_TRUE(fixture.vm.toneLog().empty());
 }
 
 TEST(TitleMenu, NineEndsTheProgramOnAClearedTextScreen) {
-  GameFixture fixture;
+  GameRig fixture;
   fixture.typeAfter(30 * MS, {key('9')});
   try {
-    showTitleMenu(fixture.game);
+    showTitleMenu(fixture.pc);
     ADD_FAILURE() << "the menu returned";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);

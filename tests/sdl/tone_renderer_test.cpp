@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "tests/support/virtual_time.h"
+
 namespace vorkadel {
 namespace {
 
-constexpr std::int64_t MS = 1'000'000;
+using test::MS;
 
 std::vector<float> renderAll(const std::vector<ScheduledTone>& tones, std::int64_t length_ns) {
   ToneRenderer renderer;

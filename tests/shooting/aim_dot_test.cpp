@@ -7,16 +7,17 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/shooting/game_fixture.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
-using gametest::MS;
-using gametest::SPACE;
+using test::ESC;
+using test::GameRig;
+using test::key;
+using test::MS;
+using test::SPACE;
 
 TEST(AimDotAxis, MovesAndBouncesOffTheWalls) {
   struct Row {
@@ -68,15 +69,15 @@ TEST(AimDotVelocity, ChangesByOneUnitWithinTheLimit) {
 }
 
 TEST(StartAimDot, DrawsFourRandomValuesInOrderAndShowsTheDot) {
-  GameFixture fixture;
-  startAimDot(fixture.game);
+  GameRig fixture;
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
   // The first four values after a start: 0.7055475, 0.5334240, 0.5795186, 0.2895625.
-  EXPECT_EQ(fixture.vars.dotX, 99);  // 98.66
-  EXPECT_EQ(fixture.vars.dotY, 16);  // 16.04
-  EXPECT_EQ(fixture.vars.dotVX, 6);  // 5.80
-  EXPECT_EQ(fixture.vars.dotVY, 3);  // 2.90
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 99);  // 98.66
+  EXPECT_EQ(fixture.vars.aimDot.dotY, 16);  // 16.04
+  EXPECT_EQ(fixture.vars.aimDot.dotVX, 6);  // 5.80
+  EXPECT_EQ(fixture.vars.aimDot.dotVY, 3);  // 2.90
   // The dot's image goes 2 units left of the position: putting it there again clears it.
-  fixture.pc.screen.putImageXor(97, 16, fixture.vars.dotSprite);
+  fixture.pc.screen.putImageXor(97, 16, fixture.vars.startUp.dotSprite);
   const ScreenImage image = fixture.screen();
   EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), 1), 0);
 }
@@ -111,44 +112,62 @@ TEST(RunAimLoop, DrainsWaitingKeysThenReadsOneKeyPerStep) {
   };
   for (const LoopCase& row : cases) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
-    fixture.vars.shotNumber = 7;
-    startAimDot(fixture.game);
+    GameRig fixture;
+    fixture.vars.round.shotNumber = 7;
+    startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
     for (PcKey typed : row.waiting) fixture.typeAfter(0, {typed});
     for (PcKey typed : row.later) fixture.vm.scheduleKey(fixture.now_ns() + row.laterAt_ns, typed);
     const RandomGenerator before = fixture.pc.random;
-    runAimLoop(fixture.game);
-    EXPECT_EQ(fixture.vars.shotNumber, row.abandoned ? ABORT_MARK : 7);
-    const int drawn = gametest::randomValuesDrawnSince(before, fixture.pc.random);
+    runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
+    EXPECT_EQ(fixture.vars.round.shotNumber, row.abandoned ? ABORT_MARK : 7);
+    const int drawn = test::randomValuesDrawnSince(before, fixture.pc.random);
     EXPECT_EQ(drawn > 0, row.stepsMade) << drawn << " random values drawn";
     EXPECT_EQ(drawn % 2, 0) << "two random values per step";
   }
 }
 
 TEST(RunAimLoop, OneStepMovesThenChangesVelocityXBeforeY) {
-  GameFixture fixture;
-  startAimDot(fixture.game);  // (99, 16) at (6, 3)
+  GameRig fixture;
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);  // (99, 16) at (6, 3)
   // Typed while the draining finds the buffer empty: read after the first step.
   fixture.typeAfter(1 * MS, {SPACE});
-  runAimLoop(fixture.game);
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
   // The step's random values are the 5th and 6th: 0.3019480 slows x, 0.7747401 speeds y.
-  EXPECT_EQ(fixture.vars.prevDotX, 99);
-  EXPECT_EQ(fixture.vars.prevDotY, 16);
-  EXPECT_EQ(fixture.vars.dotX, 105);
-  EXPECT_EQ(fixture.vars.dotY, 19);
-  EXPECT_EQ(fixture.vars.dotVX, 5);
-  EXPECT_EQ(fixture.vars.dotVY, 4);
+  EXPECT_EQ(fixture.vars.aimDot.prevDotX, 99);
+  EXPECT_EQ(fixture.vars.aimDot.prevDotY, 16);
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 105);
+  EXPECT_EQ(fixture.vars.aimDot.dotY, 19);
+  EXPECT_EQ(fixture.vars.aimDot.dotVX, 5);
+  EXPECT_EQ(fixture.vars.aimDot.dotVY, 4);
+}
+
+// At the walls the change works on the velocity the bounce has already reversed, so the limit
+// holds it at 10: changed first, it would have come back as 9.
+TEST(RunAimLoop, TheBounceComesBeforeTheRandomChange) {
+  GameRig fixture;
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
+  fixture.vars.aimDot.dotX = 245;
+  fixture.vars.aimDot.dotVX = 10;
+  fixture.vars.aimDot.dotY = -245;
+  fixture.vars.aimDot.dotVY = -10;
+  fixture.typeAfter(1 * MS, {SPACE});
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
+  // 0.3019480 slows x, 0.7747401 speeds y.
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 245);
+  EXPECT_EQ(fixture.vars.aimDot.dotY, -245);
+  EXPECT_EQ(fixture.vars.aimDot.dotVX, -10);
+  EXPECT_EQ(fixture.vars.aimDot.dotVY, 10);
 }
 
 // Returns the number of steps made until a SPACE typed 20 ms in, behind the other keys.
 int stepsUntilSpace(std::initializer_list<PcKey> before) {
-  GameFixture fixture;
-  startAimDot(fixture.game);
+  GameRig fixture;
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
   fixture.typeAfter(20 * MS, before);
   fixture.typeAfter(20 * MS, {SPACE});
   const RandomGenerator start = fixture.pc.random;
-  runAimLoop(fixture.game);
-  return gametest::randomValuesDrawnSince(start, fixture.pc.random) / 2;
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
+  return test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
 }
 
 TEST(RunAimLoop, SpaceBehindTwoKeysFiresTwoStepsLater) {
@@ -158,23 +177,23 @@ TEST(RunAimLoop, SpaceBehindTwoKeysFiresTwoStepsLater) {
 }
 
 TEST(RunAimLoop, LeavesOnlyTheDotAtItsLastPlaceOverAnyBackground) {
-  GameFixture fixture;
+  GameRig fixture;
   Screen& screen = fixture.pc.screen;
   // A background the dot passes over: the cross points and a lit band.
   screen.drawLine(-300, -40, 300, 40, 1, -1, 2);
   for (std::int16_t r = 0; r <= 250; r += 10) screen.plotPoint(r, 0);
   const ScreenImage background = fixture.screen();
-  startAimDot(fixture.game);
+  startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
   fixture.typeAfter(300 * MS, {SPACE});
-  runAimLoop(fixture.game);
-  EXPECT_LE(std::abs(fixture.vars.dotX), AIM_WALL);
-  EXPECT_LE(std::abs(fixture.vars.dotY), AIM_WALL);
-  EXPECT_LE(std::abs(fixture.vars.dotVX), AIM_MAX_SPEED);
-  EXPECT_LE(std::abs(fixture.vars.dotVY), AIM_MAX_SPEED);
+  runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotX), AIM_WALL);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotY), AIM_WALL);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotVX), AIM_MAX_SPEED);
+  EXPECT_LE(std::abs(fixture.vars.aimDot.dotVY), AIM_MAX_SPEED);
   const ScreenImage withDot = fixture.screen();
   EXPECT_NE(withDot.pixels, background.pixels);
-  screen.putImageXor(static_cast<std::int16_t>(fixture.vars.dotX - 2), fixture.vars.dotY,
-                     fixture.vars.dotSprite);
+  screen.putImageXor(static_cast<std::int16_t>(fixture.vars.aimDot.dotX - 2),
+                     fixture.vars.aimDot.dotY, fixture.vars.startUp.dotSprite);
   EXPECT_EQ(fixture.screen().pixels, background.pixels);
 }
 
@@ -186,13 +205,13 @@ TEST(RunAimLoop, WaitsDelayCountPassesPerStep) {
   };
   for (const Row& row : {Row{-8, 0}, Row{0, 0}, Row{2000, 2 * MS}}) {
     SCOPED_TRACE(row.delayCount);
-    GameFixture fixture;
-    fixture.vars.delayCount = row.delayCount;
-    startAimDot(fixture.game);
+    GameRig fixture;
+    fixture.vars.startUp.delayCount = row.delayCount;
+    startAimDot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot);
     fixture.typeAfter(100 * MS, {SPACE});
     const RandomGenerator start = fixture.pc.random;
-    runAimLoop(fixture.game);
-    const int steps = gametest::randomValuesDrawnSince(start, fixture.pc.random) / 2;
+    runAimLoop(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
+    const int steps = test::randomValuesDrawnSince(start, fixture.pc.random) / 2;
     // A step also polls the keyboard once: 1 ms when nothing waits.
     const std::int64_t step_ns = 1 * MS + row.busy_ns;
     EXPECT_NEAR(steps, static_cast<double>(100 * MS / step_ns), 2);

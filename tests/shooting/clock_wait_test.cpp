@@ -3,38 +3,36 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/virtual_machine.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-constexpr std::int64_t MS = 1'000'000;
+using test::MS;
 
-// The clock moves in ticks of about 55 ms and t0 falls anywhere within one, so a wait lasts
-// up to a tick less or more than its limit.
+// Wherever t0 falls within the clock's step, the wait lasts its limit within a step; across
+// midnight it ends when the clock wraps to 0.
 TEST(WaitClockSeconds, EndsAtTheFirstReadingBeyondTheLimitOrAtMidnight) {
-  struct Row {
-    const char* name;
-    std::int64_t startTimeOfDay_ns;
-    Single limit_s;
-    std::int64_t atLeast_ns, below_ns;
-  };
   const std::int64_t noon_ns = 12 * 3600 * NS_PER_SECOND;
-  const std::int64_t beforeMidnight_ns = 24 * 3600 * NS_PER_SECOND - 500 * MS;
-  const Row rows[]{
-      {"2 s at noon", noon_ns, 2.0f, 1940 * MS, 2120 * MS},
-      {"0.7 s at noon", noon_ns, 0.7f, 640 * MS, 820 * MS},
-      {"2 s across midnight", beforeMidnight_ns, 2.0f, 400 * MS, 600 * MS},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    VirtualMachineSettings settings;
-    settings.startTimeOfDay_ns = row.startTimeOfDay_ns;
-    VirtualMachine vm(settings);
-    Clock clock(vm);
-    waitClockSeconds(clock, row.limit_s);
-    EXPECT_GE(vm.monotonicNs(), row.atLeast_ns);
-    EXPECT_LT(vm.monotonicNs(), row.below_ns);
+  for (const Single limit_s : {0.7f, 1.0f, 2.0f, 3.0f}) {
+    for (std::int64_t phase_ns = 0; phase_ns < test::CLOCK_STEP_NS; phase_ns += 5 * MS) {
+      SCOPED_TRACE(::testing::Message() << limit_s << " s from " << phase_ns / MS << " ms");
+      VirtualMachineSettings settings;
+      settings.startTimeOfDay_ns = noon_ns + phase_ns;
+      VirtualMachine vm(settings);
+      Clock clock(vm);
+      waitClockSeconds(clock, limit_s);
+      EXPECT_GT(vm.monotonicNs(), test::secondsNs(limit_s) - test::CLOCK_WAIT_SLACK_NS);
+      EXPECT_LE(vm.monotonicNs(), test::secondsNs(limit_s) + test::CLOCK_WAIT_SLACK_NS);
+    }
   }
+  VirtualMachineSettings settings;
+  settings.startTimeOfDay_ns = 24 * 3600 * NS_PER_SECOND - 500 * MS;
+  VirtualMachine vm(settings);
+  Clock clock(vm);
+  waitClockSeconds(clock, 2.0f);
+  EXPECT_GE(vm.monotonicNs(), 400 * MS);
+  EXPECT_LT(vm.monotonicNs(), 600 * MS);
 }
 
 }  // namespace

@@ -8,15 +8,18 @@
 
 #include "platform/video/screen_picture.h"
 #include "shooting/target_screen.h"
-#include "tests/shooting/game_fixture.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
-using gametest::MS;
+using test::CLOCK_WAIT_SLACK_NS;
+using test::ESC;
+using test::GameRig;
+using test::key;
+using test::MS;
+using test::secondsNs;
 
 struct ScoringExample {
   DotPosition fired;
@@ -78,11 +81,11 @@ TEST(ScoringRule, EveryReachablePositionScoresAsTheDistanceTableSays) {
 }
 
 // The field as the shot finds it: the target screen, and the dot fired at (x, y).
-void fireAt(GameFixture& fixture, DotPosition dot) {
-  fixture.vars.dotX = dot.x;
-  fixture.vars.dotY = dot.y;
+void fireAt(GameRig& fixture, DotPosition dot) {
+  fixture.vars.aimDot.dotX = dot.x;
+  fixture.vars.aimDot.dotY = dot.y;
   fixture.pc.screen.putImageXor(static_cast<std::int16_t>(dot.x - 2), dot.y,
-                                fixture.vars.dotSprite);
+                                fixture.vars.startUp.dotSprite);
 }
 
 TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
@@ -101,17 +104,20 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.shown);
-    GameFixture fixture;
-    fixture.vars.totalScore = row.totalBefore;
+    GameRig fixture;
+    fixture.vars.round.totalScore = row.totalBefore;
     fireAt(fixture, row.fired);
     std::string shown;
     fixture.vm.scheduleAction(fixture.now_ns() + 400 * MS,
                               [&] { shown = textRows(fixture.screen())[20].substr(35, 9); });
     const std::int64_t start_ns = fixture.now_ns();
-    scoreShot(fixture.game);
+    scoreShot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
     EXPECT_EQ(shown, row.shown);
-    EXPECT_GT(fixture.now_ns() - start_ns, 640 * MS) << "0.7 s, within a clock tick";
-    EXPECT_EQ(fixture.vars.totalScore, row.totalAfter);
+    // 0.7 s within the clock's step, and the one poll of an empty buffer after it.
+    const std::int64_t took_ns = fixture.now_ns() - start_ns;
+    EXPECT_GT(took_ns, secondsNs(0.7) - CLOCK_WAIT_SLACK_NS);
+    EXPECT_LE(took_ns, secondsNs(0.7) + CLOCK_WAIT_SLACK_NS + 2 * MS);
+    EXPECT_EQ(fixture.vars.round.totalScore, row.totalAfter);
     const std::vector<std::string> rowsAfter = textRows(fixture.screen());
     EXPECT_EQ(rowsAfter[20].substr(34, 10), std::string(10, ' '));
     EXPECT_EQ(rowsAfter[24].substr(2, 10), row.scoreField);
@@ -122,16 +128,16 @@ TEST(ScoreShot, ShowsThePointsForAWhileAndAddsThemUp) {
 }
 
 TEST(ScoreShot, LeavesTheFieldAsItWasApartFromTheMovedDotAndTheScore) {
-  GameFixture fixture;
-  drawTargetScreen(fixture.game);
+  GameRig fixture;
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const ScreenImage field = fixture.screen();
   fireAt(fixture, {6, 8});
-  scoreShot(fixture.game);
-  EXPECT_EQ(fixture.vars.dotX, 9);
-  EXPECT_EQ(fixture.vars.dotY, 11);
+  scoreShot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
+  EXPECT_EQ(fixture.vars.aimDot.dotX, 9);
+  EXPECT_EQ(fixture.vars.aimDot.dotY, 11);
   // Taking the dot away where it was moved to must give back the field, the cross's axis
   // under the points text included; only the score field on row 25 has changed.
-  fixture.pc.screen.putImageXor(7, 11, fixture.vars.dotSprite);
+  fixture.pc.screen.putImageXor(7, 11, fixture.vars.startUp.dotSprite);
   const ScreenImage after = fixture.screen();
   const int scoreRowTop = 24 * 8;
   int differing = 0;
@@ -153,19 +159,19 @@ TEST(ScoreShot, OnlyTheFirstKeyAfterTheWaitCanAbandon) {
       {"no key", 3, {}, 3, ""},
       {"ESC", 3, {ESC}, ABORT_MARK, ""},
       {"a letter, then ESC", 3, {key('q'), ESC}, 3, "\x1b"},
-      {"SPACE", 3, {gametest::SPACE}, 3, ""},
+      {"SPACE", 3, {test::SPACE}, 3, ""},
       {"ESC on the last shot", 25, {ESC}, ABORT_MARK, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
-    fixture.vars.shotNumber = row.shotNumber;
-    fixture.vars.totalScore = 5;
+    GameRig fixture;
+    fixture.vars.round.shotNumber = row.shotNumber;
+    fixture.vars.round.totalScore = 5;
     fireAt(fixture, {0, 0});
     for (PcKey typed : row.typed) fixture.vm.scheduleKey(fixture.now_ns() + 300 * MS, typed);
-    scoreShot(fixture.game);
-    EXPECT_EQ(fixture.vars.shotNumber, row.expected);
-    EXPECT_EQ(fixture.vars.totalScore, 15) << "the points count before the ESC check";
+    scoreShot(fixture.pc, fixture.vars.startUp, fixture.vars.aimDot, fixture.vars.round);
+    EXPECT_EQ(fixture.vars.round.shotNumber, row.expected);
+    EXPECT_EQ(fixture.vars.round.totalScore, 15) << "the points count before the ESC check";
     EXPECT_EQ(fixture.pc.keyboard.pollKey(), row.leftWaiting);
   }
 }

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "platform/video/screen_picture.h"
-#include "tests/shooting/game_fixture.h"
-#include "tests/shooting/golden_picture.h"
+#include "tests/support/game_rig.h"
+#include "tests/support/golden_picture.h"
+#include "tests/support/virtual_time.h"
 
 namespace vorkadel {
 namespace {
 
-using gametest::Display;
-using gametest::ESC;
-using gametest::GameFixture;
-using gametest::key;
-using gametest::MS;
+using test::Display;
+using test::ESC;
+using test::GameRig;
+using test::key;
+using test::MS;
 
 using ToneShape = std::pair<std::int32_t, std::int32_t>;  // frequency, periods
 
@@ -39,15 +40,15 @@ std::vector<ToneShape> expectedTones(bool withStartingTones) {
 }
 
 TEST(TargetScreen, SoundsCrossRingAndStartingTonesInOrder) {
-  GameFixture fixture;
-  drawTargetScreen(fixture.game);
+  GameRig fixture;
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   EXPECT_EQ(shapesOf(fixture.vm.toneLog()), expectedTones(true));
-  EXPECT_EQ(fixture.vars.shotNumber, 0);
+  EXPECT_EQ(fixture.vars.round.shotNumber, 0);
 }
 
 TEST(TargetScreen, WaitsTwoSecondsBetweenTargetAndStartingTones) {
-  GameFixture fixture;
-  drawTargetScreen(fixture.game);
+  GameRig fixture;
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const std::vector<ScheduledTone> rings = fixture.tonesOf(250);
   const std::vector<ScheduledTone> starting = fixture.tonesOf(750);
   ASSERT_EQ(rings.size(), 9u);
@@ -74,15 +75,15 @@ TEST(TargetScreen, OnlyTheFirstWaitingKeyCanAbandon) {
       {"ESC during the rings", 300 * MS, {ESC}, true, ""},
       {"a letter, then ESC", 0, {key('a'), ESC}, false, "\x1b"},
       {"a cursor key, then ESC", 50 * MS, {PcKey::special(scan::LEFT), ESC}, false, "\x1b"},
-      {"SPACE alone", 0, {gametest::SPACE}, false, ""},
+      {"SPACE alone", 0, {test::SPACE}, false, ""},
   };
   for (const EscCase& row : cases) {
     SCOPED_TRACE(row.name);
-    GameFixture fixture;
+    GameRig fixture;
     for (PcKey typed : row.keys) fixture.vm.scheduleKey(fixture.now_ns() + row.typedAt_ns, typed);
     const std::int64_t start_ns = fixture.now_ns();
-    drawTargetScreen(fixture.game);
-    EXPECT_EQ(fixture.vars.shotNumber, row.abandoned ? ABORT_MARK : 0);
+    drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
+    EXPECT_EQ(fixture.vars.round.shotNumber, row.abandoned ? ABORT_MARK : 0);
     EXPECT_EQ(shapesOf(fixture.vm.toneLog()), expectedTones(!row.abandoned));
     // Abandoning skips the two-second wait.
     EXPECT_EQ(fixture.now_ns() - start_ns < 2 * NS_PER_SECOND, row.abandoned);
@@ -99,10 +100,10 @@ TEST(TargetScreen, BottomFieldsShowTheValuesOnEntry) {
   for (const Row& row :
        {Row{0, 0, "Score:   0", "Schot: 0"}, Row{250, 25, "Score: 250", "Schot:25"}}) {
     SCOPED_TRACE(row.scoreField);
-    GameFixture fixture;
-    fixture.vars.totalScore = row.totalScore;
-    fixture.vars.shotNumber = row.shotNumber;
-    drawTargetScreen(fixture.game);
+    GameRig fixture;
+    fixture.vars.round.totalScore = row.totalScore;
+    fixture.vars.round.shotNumber = row.shotNumber;
+    drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
     const std::vector<std::string> rows = textRows(fixture.screen());
     EXPECT_EQ(rows[0].substr(2, 8), "VORKADEL");
     EXPECT_EQ(rows[0].substr(66, 12), MAKERS_NOTICE_SHORT);
@@ -123,8 +124,8 @@ class CrossOnDisplay : public ::testing::TestWithParam<CrossArea> {};
 
 TEST_P(CrossOnDisplay, Has164Points) {
   const CrossArea area = GetParam();
-  GameFixture fixture(area.display);
-  drawTargetScreen(fixture.game);
+  GameRig fixture(area.display);
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const ScreenImage image = fixture.screen();
   int lit = 0;
   for (int y = area.firstRow; y <= area.lastRow; ++y) {
@@ -139,10 +140,10 @@ TEST_P(CrossOnDisplay, Has164Points) {
 
 TEST_P(CrossOnDisplay, MatchesGolden) {
   const CrossArea area = GetParam();
-  GameFixture fixture(area.display);
-  drawTargetScreen(fixture.game);
+  GameRig fixture(area.display);
+  drawTargetScreen(fixture.pc, fixture.vars.startUp, fixture.vars.round);
   const char* golden = area.display == Display::Cga ? "target_cga.png" : "target_hercules.png";
-  EXPECT_TRUE(gametest::matchesGolden(fixture.screen(), golden));
+  EXPECT_TRUE(test::matchesGolden(fixture.screen(), golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,27 +152,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossArea{Display::Hercules, 22, 325, 360, 174, 150, 80}),
     [](const auto& test) { return test.param.display == Display::Cga ? "Cga" : "Hercules"; });
 
-TEST(TargetRings, HerculesVariantOnlyAboveTheThreshold) {
-  struct Row {
-    Single circleAspect;
-    const TargetRings* expected;
-  };
-  const Row rows[]{
-      {0.301f, &CGA_RINGS},
-      {0.45f, &CGA_RINGS},
-      {std::nextafter(0.45f, 1.0f), &HERCULES_RINGS},
-      {0.49f, &HERCULES_RINGS},
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(&targetRingsFor(row.circleAspect), row.expected) << "aspect " << row.circleAspect;
-  }
+// The card is told by the screen's mode, which the start-up chose, not by the aspect.
+TEST(TargetRings, TheHerculesModeHasRingsOfItsOwn) {
+  EXPECT_EQ(&targetRingsFor(2), &CGA_RINGS);
+  EXPECT_EQ(&targetRingsFor(3), &HERCULES_RINGS);
 }
 
+// The description's example at the Hercules aspect, and the rule behind it at any aspect: the
+// three outer Hercules rings are flattened by 0.015, 0.01 and 0.005, every other ring is drawn
+// at the aspect itself, and no ring is rounder than the one inside it.
 TEST(TargetRings, HerculesOuterRingsAreFlatter) {
-  const Single expected[10]{0.475f, 0.48f, 0.485f, 0.49f, 0.49f, 0.49f, 0.49f, 0.49f, 0.49f, 0.49f};
-  for (std::size_t row = 0; row < HERCULES_RINGS.size(); ++row) {
-    EXPECT_NEAR(ringAspect(HERCULES_RINGS[row], 0.49f), expected[row], 1e-7) << "row " << row + 1;
-    EXPECT_EQ(ringAspect(CGA_RINGS[row], 0.301f), 0.301f) << "row " << row + 1;
+  const Single atHercules[3]{0.475f, 0.48f, 0.485f};
+  for (std::size_t row = 0; row < 3; ++row) {
+    EXPECT_NEAR(ringAspect(HERCULES_RINGS[row], 0.49f), atHercules[row], 1e-7) << row + 1;
+  }
+  for (const Single aspect : {0.301f, 0.49f, 0.6f, 1.0f}) {
+    for (std::size_t row = 0; row < HERCULES_RINGS.size(); ++row) {
+      SCOPED_TRACE(::testing::Message() << "aspect " << aspect << ", row " << row + 1);
+      const double flattenedBy = row < 3 ? 0.015 - 0.005 * static_cast<double>(row) : 0;
+      EXPECT_NEAR(ringAspect(HERCULES_RINGS[row], aspect), aspect - flattenedBy, 1e-6);
+      EXPECT_EQ(ringAspect(CGA_RINGS[row], aspect), aspect);
+      if (row + 1 < HERCULES_RINGS.size()) {
+        EXPECT_LE(ringAspect(HERCULES_RINGS[row], aspect),
+                  ringAspect(HERCULES_RINGS[row + 1], aspect));
+      }
+    }
   }
 }
 

@@ -38,54 +38,72 @@ struct Ring {
   std::optional<Single> aspect;
 };
 
-std::string describe(const Ring& ring) {
-  return "mode " + std::to_string(ring.mode) + " radius " + std::to_string(ring.radius) +
-         " aspect " + (ring.aspect ? std::to_string(*ring.aspect) : "default");
+void PrintTo(const Ring& ring, std::ostream* out) {
+  *out << "mode " << ring.mode << " radius " << ring.radius << " aspect "
+       << (ring.aspect ? std::to_string(*ring.aspect) : "default");
 }
 
-TEST(FloodFill, FillsExactlyTheInsideOfACircle) {
+// A name ctest can show: FloodFillInside.Cga_R60_Aspect0_301.
+std::string nameOf(const testing::TestParamInfo<Ring>& info) {
+  const Ring& ring = info.param;
+  std::string aspect = ring.aspect ? std::to_string(*ring.aspect).substr(0, 5) : "Default";
+  std::replace(aspect.begin(), aspect.end(), '.', '_');
+  return std::string(ring.mode == 2 ? "Cga" : "Hercules") + "_R" +
+         std::to_string(static_cast<int>(ring.radius)) + "_Aspect" + aspect;
+}
+
+// Only rings wholly on the screen have an inside apart from the edge.
+std::vector<Ring> ringsWhollyOnTheScreen() {
   std::vector<Ring> rings;
   for (const std::int16_t mode : std::array<std::int16_t, 2>{2, 3}) {
     for (const Single radius : {3.0f, 17.0f, 60.0f, 200.0f, 300.0f, 430.0f}) {
       for (const std::optional<Single> aspect :
            {std::optional<Single>{}, std::optional{0.301f}, std::optional{0.49f}}) {
-        // Only rings wholly on the screen have an inside apart from the edge.
         const double across = radius * (mode == 2 ? 0.639 : 0.719);
         const double down = across * aspect.value_or(mode == 2 ? 107.0f / 256 : 165.0f / 256);
         if (down < (mode == 2 ? 98 : 171)) rings.push_back({mode, radius, aspect});
       }
     }
   }
-  for (const Ring& ring : rings) {
-    ScreenRig rig(ring.mode);
-    rig.screen.drawCircle(0, 0, ring.radius, 1, ring.aspect);
-    const ScreenImage outline = rig.image();
-    const std::vector<bool> outside = outsideOf(outline);
-    // Noise outside, touching the outline, then the outline again and the fill from inside.
-    std::mt19937 random(static_cast<unsigned>(ring.radius));
-    rig.screen.clearScreen();
-    std::vector<std::uint8_t> background;
-    {
-      auto video = rig.vm.video().access();
-      for (std::size_t i = 0; i < outside.size(); ++i) {
-        video->pixels[i] = outside[i] && random() % 2 ? 1 : 0;
-      }
-      background = video->pixels;
-    }
-    rig.screen.drawCircle(0, 0, ring.radius, 1, ring.aspect);
-    rig.screen.floodFill(0, 0, 1, -1);
-    const ScreenImage filled = rig.image();
-    int leaked = 0;
-    int unfilled = 0;
-    for (std::size_t i = 0; i < outside.size(); ++i) {
-      if (outside[i] && filled.pixels[i] != background[i]) ++leaked;
-      if (!outside[i] && filled.pixels[i] != 1) ++unfilled;
-    }
-    EXPECT_EQ(leaked, 0) << describe(ring);
-    EXPECT_EQ(unfilled, 0) << describe(ring);
-    EXPECT_GT(litCount(filled), litCount(outline)) << describe(ring);
-  }
+  return rings;
 }
+
+// Each ring is its own test, so that ctest spreads them over its jobs.
+class FloodFillInside : public testing::TestWithParam<Ring> {};
+
+TEST_P(FloodFillInside, FillsExactlyTheInsideOfTheCircle) {
+  const Ring& ring = GetParam();
+  ScreenRig rig(ring.mode);
+  rig.screen.drawCircle(0, 0, ring.radius, 1, ring.aspect);
+  const ScreenImage outline = rig.image();
+  const std::vector<bool> outside = outsideOf(outline);
+  // Noise outside, touching the outline, then the outline again and the fill from inside.
+  std::mt19937 random(static_cast<unsigned>(ring.radius));
+  rig.screen.clearScreen();
+  std::vector<std::uint8_t> background;
+  {
+    auto video = rig.vm.video().access();
+    for (std::size_t i = 0; i < outside.size(); ++i) {
+      video->pixels[i] = outside[i] && random() % 2 ? 1 : 0;
+    }
+    background = video->pixels;
+  }
+  rig.screen.drawCircle(0, 0, ring.radius, 1, ring.aspect);
+  rig.screen.floodFill(0, 0, 1, -1);
+  const ScreenImage filled = rig.image();
+  int leaked = 0;
+  int unfilled = 0;
+  for (std::size_t i = 0; i < outside.size(); ++i) {
+    if (outside[i] && filled.pixels[i] != background[i]) ++leaked;
+    if (!outside[i] && filled.pixels[i] != 1) ++unfilled;
+  }
+  EXPECT_EQ(leaked, 0);
+  EXPECT_EQ(unfilled, 0);
+  EXPECT_GT(litCount(filled), litCount(outline));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, FloodFillInside, testing::ValuesIn(ringsWhollyOnTheScreen()),
+                         nameOf);
 
 TEST(FloodFill, StartOnTheBorderColourChangesNothing) {
   ScreenRig rig(2);

@@ -12,7 +12,7 @@
 #include "platform/core/video_memory.h"
 #include "platform/video/screen_picture.h"
 
-namespace vorkadel::gametest {
+namespace vorkadel::test {
 
 inline bool updatingGoldens() {
   const char* update = std::getenv("VORKADEL_UPDATE_GOLDEN");
@@ -52,4 +52,4 @@ inline ::testing::AssertionResult matchesGolden(const ScreenImage& image, const 
          << ", " << first / width << "); the screen is in " << actualPath;
 }
 
-}  // namespace vorkadel::gametest
+}  // namespace vorkadel::test

@@ -1,4 +1,4 @@
-#include "tests/files/faulty_system_calls.h"
+#include "tests/support/faulty_system_calls.h"
 
 #include <unistd.h>
 
