@@ -34,14 +34,17 @@ void captureDotSprite(Game& game) {
   screen.captureImage(0, 0, 8, 8, game.vars.dotSprite);
 }
 
+// With the start-up error capture on: returns only once a graphics mode is on.
+void findGraphicsMode(Game& game, bool driverRanBefore) {
+  const ErrorCapture capture(game.pc.errors, game.vars.lastError);
+  switchOnGraphics(game);
+  if (game.vars.lastError != 0) startWithHerculesDriver(game, driverRanBefore);
+}
+
 }  // namespace
 
 void startUpDisplay(Game& game) {
-  const bool driverRanBefore = takeDriverStartedMark();
-  game.pc.errors.captureInto(game.vars.lastError);
-  switchOnGraphics(game);
-  if (game.vars.lastError != 0) startWithHerculesDriver(game, driverRanBefore);
-  game.pc.errors.releaseCapture();
+  findGraphicsMode(game, takeDriverStartedMark());
 
   Screen& screen = game.pc.screen;
   screen.setWorldWindow(-500, -500, 500, 500);

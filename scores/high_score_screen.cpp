@@ -54,23 +54,9 @@ void showEntryRow(Game& game, std::size_t index) {
   printNumberAt(screen, row, 47, "#######", entry.score);
 }
 
-// The file error capture from just before the load to the end of the save or of the box; it
-// is also given up when a step throws (the end of the program), so no stale capture remains.
-class FileErrorCapture {
- public:
-  explicit FileErrorCapture(Game& game) : errors_(game.pc.errors) {
-    errors_.captureInto(game.vars.diskError);
-  }
-  ~FileErrorCapture() { errors_.releaseCapture(); }
-  FileErrorCapture(const FileErrorCapture&) = delete;
-  FileErrorCapture& operator=(const FileErrorCapture&) = delete;
-
- private:
-  Errors& errors_;
-};
-
+// The file error capture is on from just before the load to the end of the save or of the box.
 void loadRankAndSave(Game& game) {
-  const FileErrorCapture capture(game);
+  const ErrorCapture capture(game.pc.errors, game.vars.diskError);
   loadHighScores(game);
   if (game.vars.reportedDiskError != 0) {
     showDiskErrorBox(game);

@@ -1,8 +1,8 @@
 #include "platform/core/program_runner.h"
 
+#include <exception>
 #include <ostream>
 
-#include "platform/core/errors.h"
 #include "platform/core/program_exit.h"
 
 namespace vorkadel {
@@ -20,7 +20,9 @@ ProgramOutcome runProgramStart(const std::function<void()>& program, std::ostrea
     outcome.restart = true;
     outcome.executable = restart.executable;
     return outcome;
-  } catch (const UncaughtError& failure) {
+  } catch (const std::exception& failure) {
+    // UncaughtError among them; any other would otherwise end the thread in std::terminate
+    // with the window still open.
     report << "VORKADEL: " << failure.what() << '\n';
     ProgramOutcome outcome;
     outcome.status = UNCAUGHT_ERROR_STATUS;

@@ -16,8 +16,9 @@ struct ProgramOutcome {
 // Exit status of a program ended by a failure that no capture caught.
 inline constexpr int UNCAUGHT_ERROR_STATUS = 1;
 
-// Calls the program; catches ProgramEnd, ProgramRestart and UncaughtError (reported on the
-// stream as "VORKADEL: <error text> (error N)").
+// Calls the program; catches ProgramEnd, ProgramRestart and every std::exception, which ends
+// the program with UNCAUGHT_ERROR_STATUS and one line on the stream: "VORKADEL: " and its text
+// (for an UncaughtError "<error text> (error N)").
 ProgramOutcome runProgramStart(const std::function<void()>& program, std::ostream& report);
 
 }  // namespace vorkadel
