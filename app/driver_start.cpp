@@ -1,7 +1,6 @@
 #include "app/driver_start.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <string_view>
 
 #include "game/clock_wait.h"
@@ -52,25 +51,16 @@ bool fileOpens(Game& game, std::string_view name) {
 
 }  // namespace
 
-bool takeDriverStartedMark() {
-  const char* mark = std::getenv(DRIVER_STARTED_VARIABLE);
-  const bool started = mark != nullptr && mark[0] != '\0';
-  unsetenv(DRIVER_STARTED_VARIABLE);
-  return started;
-}
-
-void startWithHerculesDriver(Game& game, bool driverRanBefore) {
+void startWithHerculesDriver(Game& game) {
   game.vars.lastError = 0;
   if (!fileOpens(game, DRIVER_FILE)) stopWithMessage(game, MESSAGE_A, MESSAGE_A_SECONDS);
   if (!fileOpens(game, OWN_EXECUTABLE)) stopWithMessage(game, MESSAGE_B, MESSAGE_B_SECONDS);
-  if (driverRanBefore) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
+  if (game.pc.machine.startedAfterDriver()) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
   game.pc.programs.runProgram(DRIVER_FILE);
   if (game.vars.lastError != 0) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
-  setenv(DRIVER_STARTED_VARIABLE, "1", 1);
-  game.pc.programs.restartProgram(OWN_EXECUTABLE);
+  game.pc.programs.restartProgram(OWN_EXECUTABLE, true);
   // Only a malformed name comes back, and ours is well formed; should it ever, the driver
   // route has failed all the same.
-  unsetenv(DRIVER_STARTED_VARIABLE);
   stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
 }
 

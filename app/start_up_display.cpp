@@ -35,16 +35,16 @@ void captureDotSprite(Game& game) {
 }
 
 // With the start-up error capture on: returns only once a graphics mode is on.
-void findGraphicsMode(Game& game, bool driverRanBefore) {
+void findGraphicsMode(Game& game) {
   const ErrorCapture capture(game.pc.errors, game.vars.lastError);
   switchOnGraphics(game);
-  if (game.vars.lastError != 0) startWithHerculesDriver(game, driverRanBefore);
+  if (game.vars.lastError != 0) startWithHerculesDriver(game);
 }
 
 }  // namespace
 
 void startUpDisplay(Game& game) {
-  findGraphicsMode(game, takeDriverStartedMark());
+  findGraphicsMode(game);
 
   Screen& screen = game.pc.screen;
   screen.setWorldWindow(-500, -500, 500, 500);

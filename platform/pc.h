@@ -10,8 +10,8 @@
 #include "platform/core/random_unit.h"
 #include "platform/core/speaker.h"
 #include "platform/files/files.h"
-#include "platform/files/programs.h"
 #include "platform/files/system_calls.h"
+#include "platform/programs/programs.h"
 #include "platform/video/screen.h"
 
 namespace vorkadel {

@@ -43,6 +43,11 @@ class Machine {
   virtual VideoAdapter adapter() const = 0;
   virtual bool herculesDriverResident() const = 0;
 
+  // Whether the start before this one ran the Hercules driver and then started this one
+  // afresh. Set by the backend's runner before the program starts; read by any thread.
+  bool startedAfterDriver() const { return startedAfterDriver_; }
+  void setStartedAfterDriver(bool afterDriver) { startedAfterDriver_ = afterDriver; }
+
   // Any thread. Nanoseconds since the machine was switched on; never goes back.
   virtual std::int64_t monotonicNs() = 0;
   // Game thread. Nanoseconds since local midnight, 0 to just under 86 400 s.
@@ -65,6 +70,7 @@ class Machine {
   VideoMemory video_;
   TypeAheadBuffer typeAhead_;
   ToneTimeline tones_;
+  bool startedAfterDriver_ = false;
 };
 
 }  // namespace vorkadel

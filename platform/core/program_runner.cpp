@@ -19,6 +19,7 @@ ProgramOutcome runProgramStart(const std::function<void()>& program, std::ostrea
     ProgramOutcome outcome;
     outcome.restart = true;
     outcome.executable = restart.executable;
+    outcome.afterDriver = restart.afterDriver;
     return outcome;
   } catch (const std::exception& failure) {
     // UncaughtError among them; any other would otherwise end the thread in std::terminate

@@ -8,9 +8,10 @@
 namespace vorkadel {
 
 struct ProgramOutcome {
-  bool restart = false;    // the program asked to start the executable afresh
-  std::string executable;  // with restart
-  int status = 0;          // exit status otherwise
+  bool restart = false;      // the program asked to start the executable afresh
+  std::string executable;    // with restart
+  bool afterDriver = false;  // with restart: see ProgramRestart
+  int status = 0;            // exit status otherwise
 };
 
 // Exit status of a program ended by a failure that no capture caught.

@@ -11,7 +11,8 @@
 
 #include "platform/host/driver_marker.h"
 #include "platform/core/program_runner.h"
-#include "platform/files/host_processes.h"
+#include "platform/programs/driver_started_mark.h"
+#include "platform/programs/host_processes.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
@@ -81,10 +82,11 @@ class GameThread {
 
 // The game starts as soon as there is a display: its speed calibration runs while the window
 // and the sound are being made.
-std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
+std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings, bool afterDriver,
                                              const std::function<void(Pc&)>& program) {
   const std::unique_ptr<Trace> trace = traceFromEnvironment();
   RealMachine machine(settings.adapter, herculesDriverResident(), trace.get());
+  machine.setStartedAfterDriver(afterDriver);
   if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
@@ -101,7 +103,10 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 }  // namespace
 
+// The environment is written only here, while this is the process's only thread: before SDL
+// and the game start, and after they have ended, just before the fresh start's exec.
 int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program) {
+  const bool afterDriver = takeDriverStartedMark();
   const std::vector<std::string> words(argv + 1, argv + argc);
   const SettingsParse parse = settingsForStart(words, std::cerr);
   if (parse.error) {
@@ -119,13 +124,17 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
   std::optional<ProgramOutcome> outcome;
   {
     SdlLibrary sdl;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) outcome = runWithDisplay(parse.settings, program);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0)
+      outcome = runWithDisplay(parse.settings, afterDriver, program);
     if (!outcome) {
       reportNoDisplay();
       return NO_DISPLAY_STATUS;
     }
   }
-  if (outcome->restart) replaceProcess(outcome->executable, words);
+  if (outcome->restart) {
+    if (outcome->afterDriver) setDriverStartedMark();
+    replaceProcess(outcome->executable, words);
+  }
   return outcome->status;
 }
 

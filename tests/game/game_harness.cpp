@@ -8,7 +8,6 @@
 #include <fstream>
 #include <memory>
 
-#include "app/driver_start.h"
 #include "platform/video/screen_picture.h"
 
 namespace vorkadel {
@@ -22,13 +21,11 @@ TestFolder::TestFolder() : previous_(fs::current_path()) {
   fs::create_directory(path_ / "runtime");
   setenv("XDG_RUNTIME_DIR", (path_ / "runtime").c_str(), 1);
   unsetenv("COMSPEC");
-  unsetenv(DRIVER_STARTED_VARIABLE);
   fs::current_path(path_);
 }
 
 TestFolder::~TestFolder() {
   fs::current_path(previous_);
-  unsetenv(DRIVER_STARTED_VARIABLE);
   std::error_code ignored;
   fs::remove_all(path_, ignored);
 }

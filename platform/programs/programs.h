@@ -15,8 +15,9 @@ class Programs {
   // Runs the command through the command interpreter (COMSPEC, else /bin/sh) and waits.
   // [7] when memory is short to start it, [5] for any other failure to start it.
   void runProgram(std::string_view command);
-  // Throws ProgramRestart; [64] for a malformed executable name.
-  void restartProgram(std::string_view executable);
+  // Throws ProgramRestart, which tells the fresh start whether this one ran the Hercules
+  // driver; [64] for a malformed executable name.
+  void restartProgram(std::string_view executable, bool afterDriver = false);
   // Closes the files and throws ProgramEnd{0}.
   [[noreturn]] void endProgram();
 
