@@ -1,6 +1,7 @@
 #include "platform/core/published_tones.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace vorkadel {
 
@@ -37,15 +38,18 @@ void PublishedTones::publish(std::span<const ScheduledTone> tones) {
 void PublishedTones::read(RecentTones& copy) const {
   for (;;) {
     const std::uint64_t before = version_.load(std::memory_order_acquire);
-    if (before % 2 != 0) continue;
-    copy.count = count_.load(std::memory_order_acquire);
-    for (std::size_t i = 0; i < copy.count; ++i) {
-      copy.tones[i] = {slots_[i].start_ns.load(std::memory_order_acquire),
-                       slots_[i].end_ns.load(std::memory_order_acquire),
-                       slots_[i].freq_hz.load(std::memory_order_acquire),
-                       slots_[i].periods.load(std::memory_order_acquire)};
+    if (before % 2 == 0) {
+      copy.count = count_.load(std::memory_order_acquire);
+      for (std::size_t i = 0; i < copy.count; ++i) {
+        copy.tones[i] = {slots_[i].start_ns.load(std::memory_order_acquire),
+                         slots_[i].end_ns.load(std::memory_order_acquire),
+                         slots_[i].freq_hz.load(std::memory_order_acquire),
+                         slots_[i].periods.load(std::memory_order_acquire)};
+      }
+      if (version_.load(std::memory_order_relaxed) == before) return;
     }
-    if (version_.load(std::memory_order_relaxed) == before) return;
+    // A publication is under way: let the writer finish, should it share this core.
+    std::this_thread::yield();
   }
 }
 
