@@ -58,7 +58,7 @@ void startWithHerculesDriver(Game& game) {
   if (game.pc.machine.startedAfterDriver()) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
   game.pc.programs.runProgram(DRIVER_FILE);
   if (game.vars.lastError != 0) stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
-  game.pc.programs.restartProgram(OWN_EXECUTABLE, true);
+  game.pc.programs.restartProgram(OWN_EXECUTABLE, /*afterDriver=*/true);
   // Only a malformed name comes back, and ours is well formed; should it ever, the driver
   // route has failed all the same.
   stopWithMessage(game, MESSAGE_C, MESSAGE_C_SECONDS);
