@@ -30,6 +30,8 @@ TEST(ProgramRunner, TurnsEveryWayOutIntoOneOutcome) {
       {"library failure", [] { throw std::length_error("vector too long"); }, 1, false,
        "VORKADEL: vector too long\n"},
       {"out of memory", [] { throw std::bad_alloc(); }, 1, false, "VORKADEL: std::bad_alloc\n"},
+      {"text of two lines", [] { throw std::runtime_error("first\nsecond\r\n"); }, 1, false,
+       "VORKADEL: first second  \n"},
   };
   for (const Case& c : CASES) {
     std::ostringstream report;
