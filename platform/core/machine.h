@@ -61,9 +61,9 @@ class Machine {
   virtual void waitUntil(std::int64_t monotonic_ns) = 0;
   // Game thread. The empty counting loop: a 32-bit counter from 1 while it is <= limit.
   virtual void runCountingLoop(std::int32_t limit) = 0;
-  // The aim dot's counted wait: returns once `passes` passes of the counting loop, each
-  // taking `pass_ns` (the calibrated time of one pass), have gone by since the call.
-  // Returns at once when passes <= 0.
+  // Game thread. The aim dot's counted wait: returns once `passes` passes of the counting loop,
+  // each taking `pass_ns` (the calibrated time of one pass), have gone by since the call. Returns
+  // at once when passes <= 0.
   virtual void waitCountedPasses(std::int32_t passes, double pass_ns) = 0;
 
  private:

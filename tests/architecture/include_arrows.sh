@@ -10,7 +10,7 @@ cd "$1" || exit 1
 pc="platform platform/core platform/font platform/video platform/files platform/programs"
 declare -A may_include=(
   [platform/core]="platform/core"
-  [platform/host]="platform/host"
+  [platform/host]="platform/core platform/host"
   [platform/font]="platform/font"
   [platform/font/compiler]="platform/font"
   [platform/video]="platform/core platform/font platform/host platform/video"
@@ -28,10 +28,13 @@ declare -A may_include=(
   [app/desktop]="app platform/sdl"
   [app/web]="app platform/web"
   [tools/kwtherc]="platform/core platform/host"
+  [tools/packaging]="$pc game shooting"
   [tools/vorkadel-script]="$pc platform/host platform/headless game app tools/vorkadel-script"
 )
-# System headers that belong to one room each.
-declare -A only_in=([SDL]="platform/sdl" [png]="platform/host" [emscripten]="platform/web")
+# System headers that belong to a room or two. The icon drawer of the packaging writes its
+# colour PNGs itself.
+declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
+  [emscripten]="platform/web")
 
 allowed() {
   local wanted=$1 folder
@@ -50,12 +53,14 @@ check_file() {
   rule=$(dirname "$file")
   [ -n "${may_include[$rule]+set}" ] || { fail "$file: no include rule for $rule"; return; }
   while read -r included; do
+    # A name without a folder is a header the build generates (the program's version).
+    [[ $included == */* ]] || continue
     allowed "$(dirname "$included")" "${may_include[$rule]}" ||
       fail "$file includes $included: $rule may include only ${may_include[$rule]}"
   done < <(sed -nE 's/^ *# *include *"([^"]+)".*/\1/p' "$file")
   while read -r header; do
     for library in "${!only_in[@]}"; do
-      [[ $header == "$library"* ]] && [ "$rule" != "${only_in[$library]}" ] &&
+      [[ $header == "$library"* ]] && ! allowed "$rule" "${only_in[$library]}" &&
         fail "$file includes <$header>: only ${only_in[$library]} may"
     done
   done < <(sed -nE 's/^ *# *include *<([^>]+)>.*/\1/p' "$file")
