@@ -1,7 +1,6 @@
 #include "app/driver_start.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <string_view>
 
 #include "game/clock_wait.h"
@@ -52,25 +51,16 @@ bool fileOpens(Pc& pc, const std::int16_t& lastError, std::string_view name) {
 
 }  // namespace
 
-bool takeDriverStartedMark() {
-  const char* mark = std::getenv(DRIVER_STARTED_VARIABLE);
-  const bool started = mark != nullptr && mark[0] != '\0';
-  unsetenv(DRIVER_STARTED_VARIABLE);
-  return started;
-}
-
-void startWithHerculesDriver(Pc& pc, std::int16_t& lastError, bool driverRanBefore) {
+void startWithHerculesDriver(Pc& pc, std::int16_t& lastError) {
   lastError = 0;
   if (!fileOpens(pc, lastError, DRIVER_FILE)) stopWithMessage(pc, MESSAGE_A, MESSAGE_A_SECONDS);
   if (!fileOpens(pc, lastError, OWN_EXECUTABLE)) stopWithMessage(pc, MESSAGE_B, MESSAGE_B_SECONDS);
-  if (driverRanBefore) stopWithMessage(pc, MESSAGE_C, MESSAGE_C_SECONDS);
+  if (pc.programs.startedAfterDriver()) stopWithMessage(pc, MESSAGE_C, MESSAGE_C_SECONDS);
   pc.programs.runProgram(DRIVER_FILE);
   if (lastError != 0) stopWithMessage(pc, MESSAGE_C, MESSAGE_C_SECONDS);
-  setenv(DRIVER_STARTED_VARIABLE, "1", 1);
-  pc.programs.restartProgram(OWN_EXECUTABLE);
+  pc.programs.restartProgram(OWN_EXECUTABLE, /*afterDriver=*/true);
   // Only a malformed name comes back, and ours is well formed; should it ever, the driver
   // route has failed all the same.
-  unsetenv(DRIVER_STARTED_VARIABLE);
   stopWithMessage(pc, MESSAGE_C, MESSAGE_C_SECONDS);
 }
 

@@ -31,14 +31,17 @@ void captureDotSprite(Screen& screen, StartUpValues& startUp) {
   screen.captureImage(0, 0, 8, 8, startUp.dotSprite);
 }
 
+// With the start-up error capture on: returns only once a graphics mode is on.
+void findGraphicsMode(Pc& pc, StartUpValues& startUp, std::int16_t& lastError) {
+  const ErrorCapture capture(pc.errors, lastError);
+  switchOnGraphics(pc.screen, startUp, lastError);
+  if (lastError != 0) startWithHerculesDriver(pc, lastError);
+}
+
 }  // namespace
 
 void startUpDisplay(Pc& pc, StartUpValues& startUp, std::int16_t& lastError) {
-  const bool driverRanBefore = takeDriverStartedMark();
-  pc.errors.captureInto(lastError);
-  switchOnGraphics(pc.screen, startUp, lastError);
-  if (lastError != 0) startWithHerculesDriver(pc, lastError, driverRanBefore);
-  pc.errors.releaseCapture();
+  findGraphicsMode(pc, startUp, lastError);
 
   Screen& screen = pc.screen;
   screen.setWorldWindow(-500, -500, 500, 500);

@@ -4,7 +4,7 @@
 
 #include "platform/core/counting_loop.h"
 #include "platform/core/machine.h"
-#include "platform/core/real_time.h"
+#include "platform/host/real_time.h"
 
 namespace vorkadel {
 

@@ -10,8 +10,8 @@
 #include "platform/core/random_unit.h"
 #include "platform/core/speaker.h"
 #include "platform/files/files.h"
-#include "platform/files/programs.h"
 #include "platform/files/system_calls.h"
+#include "platform/programs/programs.h"
 #include "platform/video/screen.h"
 
 namespace vorkadel {
@@ -26,7 +26,7 @@ struct Pc {
         clock(pcMachine),
         countingLoop(pcMachine),
         files(errors, systemCalls),
-        programs(errors, files) {}
+        programs(errors, files, pcMachine.startedAfterDriver()) {}
 
   // The machine stays behind the services: a step reaches the hardware only through them.
   Errors errors;

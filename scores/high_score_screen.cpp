@@ -50,23 +50,9 @@ bool showEntryRow(Screen& screen, const HighScoreEntry& entry, std::int16_t numb
   return marked;
 }
 
-// The file error capture from just before the load to the end of the save or of the box; it
-// is also given up when a step throws (the end of the program), so no stale capture remains.
-class FileErrorCapture {
- public:
-  FileErrorCapture(Errors& errors, std::int16_t& diskError) : errors_(errors) {
-    errors_.captureInto(diskError);
-  }
-  ~FileErrorCapture() { errors_.releaseCapture(); }
-  FileErrorCapture(const FileErrorCapture&) = delete;
-  FileErrorCapture& operator=(const FileErrorCapture&) = delete;
-
- private:
-  Errors& errors_;
-};
-
+// The file error capture is on from just before the load to the end of the save or of the box.
 void loadRankAndSave(Pc& pc, const Round& round, HighScores& highScores) {
-  const FileErrorCapture capture(pc.errors, highScores.diskError);
+  const ErrorCapture capture(pc.errors, highScores.diskError);
   loadHighScores(pc.files, highScores);
   if (highScores.reportedDiskError != 0) {
     showDiskErrorBox(pc, highScores);

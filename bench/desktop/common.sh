@@ -2,7 +2,7 @@
 # VORKADEL_BIN and KWTHERC_BIN) under a private X server, with the end-to-end tests' helpers.
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo_dir=$(cd "$bench_dir/../.." && pwd)
-VORKADEL_BIN=$(realpath "${VORKADEL_BIN:-$repo_dir/build/bench/platform/sdl/main/vorkadel}")
+VORKADEL_BIN=$(realpath "${VORKADEL_BIN:-$repo_dir/build/bench/app/desktop/vorkadel}")
 KWTHERC_BIN=$(realpath "${KWTHERC_BIN:-$repo_dir/build/bench/tools/kwtherc}")
 [ -x "$VORKADEL_BIN" ] || { echo "build the benchmarks first (cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }
 source "$repo_dir/tests/e2e/e2e_lib.sh"

@@ -54,4 +54,19 @@ class Errors {
   std::int16_t* captured_ = nullptr;
 };
 
+// The capture on for a scope: given up however the scope is left, so a step that throws (the
+// end of the program, a fresh start) leaves no stale capture behind.
+class ErrorCapture {
+ public:
+  ErrorCapture(Errors& errors, std::int16_t& variable) : errors_(errors) {
+    errors_.captureInto(variable);
+  }
+  ~ErrorCapture() { errors_.releaseCapture(); }
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+ private:
+  Errors& errors_;
+};
+
 }  // namespace vorkadel

@@ -2,6 +2,10 @@
 // The backend's side of the emulated PC: the hardware the services drive (video memory,
 // type-ahead buffer, speaker timeline) and the passage of time. The real machine (SDL) and
 // the virtual machine (headless) derive from it; nothing above platform/ sees which one runs.
+//
+// Threads: the game thread is the one that runs the program; a backend may have others (the
+// window's, the audio device's). Each member says who may call it; "game thread" means that
+// no other thread touches it while the program runs.
 
 #include <cstdint>
 
@@ -26,37 +30,47 @@ class Machine {
  public:
   virtual ~Machine() = default;
 
+  // Any thread: the game thread draws through access(), others copy with snapshot().
   VideoMemory& video() { return video_; }
+  // Any thread: the backend pushes keys from wherever they arrive, pollKey pops them.
   TypeAheadBuffer& typeAhead() { return typeAhead_; }
+  // The game thread lays tones out and asks about them; other threads only read the tones
+  // published for them (ToneTimeline::readRecent), without a lock.
   ToneTimeline& tones() { return tones_; }
 
-  // The display adapter, and whether the Hercules driver was resident when the program
-  // (this start of it) began.
+  // Any thread. The display adapter, and whether the Hercules driver was resident when the
+  // program (this start of it) began.
   virtual VideoAdapter adapter() const = 0;
   virtual bool herculesDriverResident() const = 0;
 
-  // Nanoseconds since the machine was switched on; never goes back.
+  // Whether the start before this one ran the Hercules driver and then started this one
+  // afresh. Set by the backend's runner before the program starts; read by any thread.
+  bool startedAfterDriver() const { return startedAfterDriver_; }
+  void setStartedAfterDriver(bool afterDriver) { startedAfterDriver_ = afterDriver; }
+
+  // Any thread. Nanoseconds since the machine was switched on; never goes back.
   virtual std::int64_t monotonicNs() = 0;
-  // Nanoseconds since local midnight, 0 to just under 86 400 s.
+  // Game thread. Nanoseconds since local midnight, 0 to just under 86 400 s.
   virtual std::int64_t timeOfDayNs() = 0;
 
-  // A service call has happened. May throw ProgramEnd (a closed window).
+  // Game thread. A service call has happened. May throw ProgramEnd (a closed window).
   virtual void charge(ServiceCall call) = 0;
-  // pollKey handed this key to the game (after charge(KeyTaken)).
+  // Game thread. pollKey handed this key to the game (after charge(KeyTaken)).
   virtual void keyTaken(PcKey /*key*/) {}
-  // Returns once monotonicNs() has reached the moment (playTone's waiting rule).
+  // Game thread. Returns once monotonicNs() has reached the moment (playTone's waiting rule).
   virtual void waitUntil(std::int64_t monotonic_ns) = 0;
-  // The empty counting loop: a 32-bit counter from 1 while it is <= limit.
+  // Game thread. The empty counting loop: a 32-bit counter from 1 while it is <= limit.
   virtual void runCountingLoop(std::int32_t limit) = 0;
-  // The aim dot's counted wait: returns once `passes` passes of the counting loop, each
-  // taking `pass_ns` (the calibrated time of one pass), have gone by since the call.
-  // Returns at once when passes <= 0.
+  // Game thread. The aim dot's counted wait: returns once `passes` passes of the counting loop,
+  // each taking `pass_ns` (the calibrated time of one pass), have gone by since the call. Returns
+  // at once when passes <= 0.
   virtual void waitCountedPasses(std::int32_t passes, double pass_ns) = 0;
 
  private:
   VideoMemory video_;
   TypeAheadBuffer typeAhead_;
   ToneTimeline tones_;
+  bool startedAfterDriver_ = false;
 };
 
 }  // namespace vorkadel

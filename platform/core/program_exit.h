@@ -14,6 +14,7 @@ struct ProgramEnd {
 // The named executable is to start afresh in place of the running program.
 struct ProgramRestart {
   std::string executable;
+  bool afterDriver = false;  // this start ran the Hercules driver; the fresh one is told so
 };
 
 }  // namespace vorkadel

@@ -8,16 +8,18 @@
 namespace vorkadel {
 
 struct ProgramOutcome {
-  bool restart = false;    // the program asked to start the executable afresh
-  std::string executable;  // with restart
-  int status = 0;          // exit status otherwise
+  bool restart = false;      // the program asked to start the executable afresh
+  std::string executable;    // with restart
+  bool afterDriver = false;  // with restart: see ProgramRestart
+  int status = 0;            // exit status otherwise
 };
 
 // Exit status of a program ended by a failure that no capture caught.
 inline constexpr int UNCAUGHT_ERROR_STATUS = 1;
 
-// Calls the program; catches ProgramEnd, ProgramRestart and UncaughtError (reported on the
-// stream as "VORKADEL: <error text> (error N)").
+// Calls the program; catches ProgramEnd, ProgramRestart and every std::exception, which ends
+// the program with UNCAUGHT_ERROR_STATUS and one line on the stream: "VORKADEL: " and its text
+// (for an UncaughtError "<error text> (error N)").
 ProgramOutcome runProgramStart(const std::function<void()>& program, std::ostream& report);
 
 }  // namespace vorkadel

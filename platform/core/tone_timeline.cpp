@@ -10,26 +10,20 @@ constexpr std::int64_t FORGET_AFTER_NS = 1'000'000'000;
 
 ScheduledTone ToneTimeline::append(std::int64_t now_ns, std::int32_t freq_hz,
                                    std::int32_t periods) {
-  Listener listener;
+  std::erase_if(tones_,
+                [now_ns](const ScheduledTone& t) { return t.end_ns < now_ns - FORGET_AFTER_NS; });
   ScheduledTone tone;
-  {
-    std::lock_guard lock(mutex_);
-    std::erase_if(tones_,
-                  [now_ns](const ScheduledTone& t) { return t.end_ns < now_ns - FORGET_AFTER_NS; });
-    const std::int64_t last_end = tones_.empty() ? now_ns : tones_.back().end_ns;
-    tone.start_ns = std::max(now_ns, last_end);
-    tone.end_ns = tone.start_ns + periodsToNs(periods);
-    tone.freq_hz = freq_hz;
-    tone.periods = periods;
-    tones_.push_back(tone);
-    listener = listener_;
-  }
-  if (listener) listener(tone);
+  tone.start_ns = std::max(now_ns, tones_.empty() ? now_ns : tones_.back().end_ns);
+  tone.end_ns = tone.start_ns + periodsToNs(periods);
+  tone.freq_hz = freq_hz;
+  tone.periods = periods;
+  tones_.push_back(tone);
+  published_.publish(tones_);
+  if (listener_) listener_(tone);
   return tone;
 }
 
 std::int64_t ToneTimeline::periodsLeft(std::int64_t now_ns) const {
-  std::lock_guard lock(mutex_);
   for (const ScheduledTone& tone : tones_) {
     if (tone.start_ns <= now_ns && now_ns < tone.end_ns) {
       const std::int64_t left_ns = tone.end_ns - now_ns;
@@ -41,28 +35,25 @@ std::int64_t ToneTimeline::periodsLeft(std::int64_t now_ns) const {
 }
 
 int ToneTimeline::waitingCount(std::int64_t now_ns) const {
-  std::lock_guard lock(mutex_);
   return static_cast<int>(std::count_if(tones_.begin(), tones_.end(),
                                         [now_ns](const auto& t) { return t.start_ns > now_ns; }));
 }
 
 void ToneTimeline::silence(std::int64_t now_ns) {
-  std::lock_guard lock(mutex_);
   std::erase_if(tones_, [now_ns](const ScheduledTone& t) { return t.start_ns > now_ns; });
   for (ScheduledTone& tone : tones_) tone.end_ns = std::min(tone.end_ns, now_ns);
+  published_.publish(tones_);
 }
 
 std::vector<ScheduledTone> ToneTimeline::between(std::int64_t from_ns, std::int64_t to_ns) const {
-  std::lock_guard lock(mutex_);
   std::vector<ScheduledTone> result;
   for (const ScheduledTone& tone : tones_) {
-    if (tone.end_ns > from_ns && tone.start_ns < to_ns) result.push_back(tone);
+    if (tone.soundsBetween(from_ns, to_ns)) result.push_back(tone);
   }
   return result;
 }
 
 void ToneTimeline::setListener(Listener listener) {
-  std::lock_guard lock(mutex_);
   listener_ = std::move(listener);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The timer chip and speaker: queued tones laid out back to back on the monotonic clock.
 // playTone decides what goes in; a backend only renders (or logs) what is laid out here.
+// The game thread alone changes it and asks about it; other threads read the published copy.
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <vector>
 
+#include "platform/core/published_tones.h"
+#include "platform/core/scheduled_tone.h"
 #include "platform/core/timer_chip.h"
 
 namespace vorkadel {
@@ -17,13 +19,6 @@ inline constexpr std::int64_t TONE_TIMER_DIVISOR = 2048;  // one period = 2048 t
 constexpr std::int64_t periodsToNs(std::int64_t periods) {
   return (periods * TONE_TIMER_DIVISOR * 1'000'000'000 + TIMER_CHIP_HZ / 2) / TIMER_CHIP_HZ;
 }
-
-struct ScheduledTone {
-  std::int64_t start_ns = 0;
-  std::int64_t end_ns = 0;   // cut short by silence()
-  std::int32_t freq_hz = 0;  // 0: a pause (the speaker driven far above hearing)
-  std::int32_t periods = 0;  // the length it was queued with
-};
 
 class ToneTimeline {
  public:
@@ -40,13 +35,16 @@ class ToneTimeline {
   void silence(std::int64_t now_ns);
   // Tones that sound at some moment in [from_ns, to_ns), in order.
   std::vector<ScheduledTone> between(std::int64_t from_ns, std::int64_t to_ns) const;
-  // Called with every tone as it is appended (the tone log, the trace).
+  // Called with every tone as it is appended (the tone log).
   void setListener(Listener listener);
 
+  // Any thread: copies the newest tones, without a lock or an allocation.
+  void readRecent(RecentTones& copy) const { published_.read(copy); }
+
  private:
-  mutable std::mutex mutex_;
   std::vector<ScheduledTone> tones_;
   Listener listener_;
+  PublishedTones published_;
 };
 
 }  // namespace vorkadel

@@ -51,13 +51,14 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int bytes) {
                                           bytes / static_cast<int>(sizeof(float)));
 }
 
+// The device's thread: the timeline is read through its published copy, into a buffer kept
+// from call to call, so the callback neither waits on the game nor allocates.
 void AudioOutput::render(float* samples, int count) {
+  machine_.tones().readRecent(recent_);
   const std::int64_t wanted_ns = machine_.monotonicNs() - lag_ns_;
   const std::int64_t next_ns = renderer_.nextSampleNs();
-  const bool silent = machine_.tones()
-                          .between(std::min(next_ns, wanted_ns) - RAMP_MARGIN_NS,
-                                   std::max(next_ns, wanted_ns) + RAMP_MARGIN_NS)
-                          .empty();
+  const bool silent = !recent_.anyBetween(std::min(next_ns, wanted_ns) - RAMP_MARGIN_NS,
+                                          std::max(next_ns, wanted_ns) + RAMP_MARGIN_NS);
   const std::int64_t off_ns = std::llabs(next_ns - wanted_ns);
   if (!aligned_ || off_ns > LOST_NS || (off_ns > DRIFT_NS && silent)) {
     renderer_.realign(wanted_ns);
@@ -66,8 +67,9 @@ void AudioOutput::render(float* samples, int count) {
   const std::int64_t from_ns = renderer_.nextSampleNs() - RAMP_MARGIN_NS;
   const std::int64_t to_ns =
       renderer_.nextSampleNs() + count * NS_PER_SECOND_I / AUDIO_RATE_HZ + RAMP_MARGIN_NS;
-  renderer_.render(machine_.tones().between(from_ns, to_ns),
-                   std::span<float>(samples, static_cast<std::size_t>(count)), gain_);
+  recent_.keepBetween(from_ns, to_ns);
+  renderer_.render(recent_.view(), std::span<float>(samples, static_cast<std::size_t>(count)),
+                   gain_);
 }
 
 }  // namespace vorkadel

@@ -31,6 +31,7 @@ class AudioOutput {
   std::int64_t lag_ns_ = 0;
   bool aligned_ = false;
   ToneRenderer renderer_;
+  RecentTones recent_;
 };
 
 }  // namespace vorkadel

@@ -2,7 +2,7 @@
 // How the window's picture reaches the screen: through a GPU renderer, or drawn on the
 // processor straight into the window's own pixels when no GPU draws.
 
-#include "platform/core/png_file.h"
+#include "platform/host/png_file.h"
 #include "platform/sdl/monitor_colours.h"
 
 namespace vorkadel {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/png_file.h"
+#include "platform/host/png_file.h"
 #include "platform/sdl/window_layout.h"
 
 namespace vorkadel {

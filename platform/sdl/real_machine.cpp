@@ -8,7 +8,7 @@
 
 #include "platform/core/counting_loop.h"
 #include "platform/core/program_exit.h"
-#include "platform/core/real_time.h"
+#include "platform/host/real_time.h"
 
 namespace vorkadel {
 

@@ -31,7 +31,8 @@ class RealMachine : public Machine {
 
   // From any thread: the program ends with status 0 at its next key poll or clock read.
   void requestEnd();
-  // A key from the window; false when the type-ahead buffer was full.
+  // From the window's thread: a key from the window; false when the type-ahead buffer was
+  // full.
   bool typeKey(PcKey key);
   // From the window's thread: push an SDL event of this type when the picture next changes
   // from the one with the change count (noticed at the game's next service call).

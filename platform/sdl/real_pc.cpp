@@ -11,7 +11,8 @@
 
 #include "platform/host/driver_marker.h"
 #include "platform/core/program_runner.h"
-#include "platform/files/host_processes.h"
+#include "platform/programs/driver_started_mark.h"
+#include "platform/programs/host_processes.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
@@ -35,10 +36,26 @@ std::int64_t unixMicroseconds() {
       .count();
 }
 
+// What the environment says to this start, read while the process has no other thread (the
+// driver's marker is found through it too).
+struct StartEnvironment {
+  bool afterDriver = false;
+  bool herculesDriverResident = false;
+  std::string tracePath;  // empty: no trace
+};
+
+StartEnvironment takeStartEnvironment() {
+  StartEnvironment environment;
+  environment.afterDriver = takeDriverStartedMark();
+  environment.herculesDriverResident = herculesDriverResident();
+  const char* tracePath = std::getenv("VORKADEL_TRACE");
+  if (tracePath != nullptr) environment.tracePath = tracePath;
+  return environment;
+}
+
 // Opened only once there is a display: without one nothing is written.
-std::unique_ptr<Trace> traceFromEnvironment() {
-  const char* path = std::getenv("VORKADEL_TRACE");
-  if (path == nullptr || *path == '\0') return nullptr;
+std::unique_ptr<Trace> openTrace(const std::string& path) {
+  if (path.empty()) return nullptr;
   std::unique_ptr<Trace> trace = Trace::open(path);
   if (!trace) std::cerr << "VORKADEL: cannot write the trace " << path << '\n';
   return trace;
@@ -82,9 +99,11 @@ class GameThread {
 // The game starts as soon as there is a display: its speed calibration runs while the window
 // and the sound are being made.
 std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
+                                             const StartEnvironment& environment,
                                              const std::function<void(Pc&)>& program) {
-  const std::unique_ptr<Trace> trace = traceFromEnvironment();
-  RealMachine machine(settings.adapter, herculesDriverResident(), trace.get());
+  const std::unique_ptr<Trace> trace = openTrace(environment.tracePath);
+  RealMachine machine(settings.adapter, environment.herculesDriverResident, trace.get());
+  machine.setStartedAfterDriver(environment.afterDriver);
   if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
@@ -101,7 +120,10 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 }  // namespace
 
+// The environment is written only here, while this is the process's only thread: before SDL
+// and the game start, and after they have ended, just before the fresh start's exec.
 int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program) {
+  const StartEnvironment environment = takeStartEnvironment();
   const std::vector<std::string> words(argv + 1, argv + argc);
   const SettingsParse parse = settingsForStart(words, std::cerr);
   if (parse.error) {
@@ -119,13 +141,17 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
   std::optional<ProgramOutcome> outcome;
   {
     SdlLibrary sdl;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) outcome = runWithDisplay(parse.settings, program);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0)
+      outcome = runWithDisplay(parse.settings, environment, program);
     if (!outcome) {
       reportNoDisplay();
       return NO_DISPLAY_STATUS;
     }
   }
-  if (outcome->restart) replaceProcess(outcome->executable, words);
+  if (outcome->restart) {
+    if (outcome->afterDriver) setDriverStartedMark();
+    replaceProcess(outcome->executable, words);
+  }
   return outcome->status;
 }
 

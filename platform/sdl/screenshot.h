@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/png_file.h"
 #include "platform/core/video_memory.h"
+#include "platform/host/png_file.h"
 
 namespace vorkadel {
 

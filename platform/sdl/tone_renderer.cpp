@@ -61,7 +61,7 @@ void ToneRenderer::realign(std::int64_t next_sample_ns) {
   origin_ns_ += next_sample_ns - nextSampleNs();
 }
 
-double ToneRenderer::sampleAt(const std::vector<ScheduledTone>& tones, std::int64_t n) const {
+double ToneRenderer::sampleAt(std::span<const ScheduledTone> tones, std::int64_t n) const {
   double sum = 0;
   for (const ScheduledTone& tone : tones) {
     const double hz = heardFrequencyHz(tone.freq_hz);
@@ -80,8 +80,7 @@ double ToneRenderer::sampleAt(const std::vector<ScheduledTone>& tones, std::int6
   return sum;
 }
 
-void ToneRenderer::render(const std::vector<ScheduledTone>& tones, std::span<float> out,
-                          float gain) {
+void ToneRenderer::render(std::span<const ScheduledTone> tones, std::span<float> out, float gain) {
   for (float& sample : out) {
     lowPass_ += LOW_PASS_STEP * (sampleAt(tones, next_sample_) - lowPass_);
     sample = static_cast<float>(lowPass_ * PEAK * gain);

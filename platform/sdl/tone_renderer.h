@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "platform/core/tone_timeline.h"
 
@@ -23,7 +22,7 @@ class ToneRenderer {
 
   // Renders the next out.size() samples from the tones (those of that stretch, in any order);
   // gain 1 gives a peak of about half full scale.
-  void render(const std::vector<ScheduledTone>& tones, std::span<float> out, float gain);
+  void render(std::span<const ScheduledTone> tones, std::span<float> out, float gain);
 
   // The moment of the next sample to render.
   std::int64_t nextSampleNs() const;
@@ -32,7 +31,7 @@ class ToneRenderer {
   void realign(std::int64_t next_sample_ns);
 
  private:
-  double sampleAt(const std::vector<ScheduledTone>& tones, std::int64_t n) const;
+  double sampleAt(std::span<const ScheduledTone> tones, std::int64_t n) const;
 
   std::int64_t origin_ns_ = 0;
   std::int64_t next_sample_ = 0;

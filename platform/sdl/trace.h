@@ -40,11 +40,13 @@ class Trace {
 // Reports the timeline's tone starts and ends as the clock passes them.
 class ToneWatcher {
  public:
-  // Every start and end in (last call, now]; the first call only sets where to begin.
+  // Every start and end in (last call, now]; the first call only sets where to begin. Any
+  // thread: it reads the tones the game thread published.
   void report(const ToneTimeline& tones, std::int64_t now_ns, Trace& trace);
 
  private:
   std::optional<std::int64_t> checked_ns_;
+  RecentTones recent_;
 };
 
 }  // namespace vorkadel

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/png_file.h"
 #include "platform/core/video_memory.h"
+#include "platform/host/png_file.h"
 
 namespace vorkadel {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/counted_wait.h"
 #include "platform/core/counting_loop.h"
-#include "platform/core/real_time.h"
+#include "platform/host/real_time.h"
 #include "platform/web/page_bridge.h"
 
 namespace vorkadel {

@@ -11,7 +11,8 @@
 namespace vorkadel {
 
 // A fresh start (after the Hercules driver has run) makes a new Pc on the same machine, which
-// looks at the driver's marker again; the page and its settings stay.
+// looks at the driver's marker again and is told that the start before ran the driver; the
+// page and its settings stay.
 int runOnWebPage(const std::function<void(Pc&)>& program) {
   pageOpenGameFolder();
   useThePagesCommandInterpreter();
@@ -27,7 +28,10 @@ int runOnWebPage(const std::function<void(Pc&)>& program) {
           program(pc);
         },
         std::cerr);
-    if (outcome.restart) continue;
+    if (outcome.restart) {
+      machine.setStartedAfterDriver(outcome.afterDriver);
+      continue;
+    }
     frames.refresh();
     pageProgramEnded(outcome.status);
     return outcome.status;

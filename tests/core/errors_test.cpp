@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "platform/core/program_exit.h"
+
 namespace vorkadel {
 namespace {
 
@@ -59,6 +61,25 @@ TEST(ErrorCapture, WithoutCaptureTheFailureEndsTheProgramWithItsText) {
     EXPECT_NE(std::string(failure.what()).find("Illegal function call"), std::string::npos);
   }
   EXPECT_EQ(variable, 0);
+}
+
+// The guard gives the capture up however its scope is left, a throwing step included.
+TEST(ErrorCapture, GuardEndsWithItsScope) {
+  Errors errors;
+  std::int16_t variable = 0;
+  {
+    const ErrorCapture capture(errors, variable);
+    errors.raise(error::DISK_FULL);
+  }
+  EXPECT_EQ(variable, 61);
+  EXPECT_FALSE(errors.capturing());
+  try {
+    const ErrorCapture capture(errors, variable);
+    throw ProgramEnd{};
+  } catch (const ProgramEnd&) {
+  }
+  EXPECT_FALSE(errors.capturing());
+  EXPECT_THROW(errors.raise(error::DISK_FULL), UncaughtError);
 }
 
 }  // namespace

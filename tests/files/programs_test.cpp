@@ -1,4 +1,4 @@
-#include "platform/files/programs.h"
+#include "platform/programs/programs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,8 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/program_exit.h"
-#include "platform/files/host_processes.h"
+#include "platform/programs/driver_started_mark.h"
+#include "platform/programs/host_processes.h"
 #include "tests/files/temporary_directory.h"
 
 namespace vorkadel {
@@ -47,7 +48,7 @@ class RunningPrograms : public InTemporaryDirectory {
   std::int16_t caught = 0;
   Errors errors;
   Files files{errors};
-  Programs programs{errors, files};
+  Programs programs{errors, files, false};
 
  private:
   std::optional<std::string> savedComspec_;
@@ -115,6 +116,12 @@ TEST_F(RunningPrograms, RestartAndEndCloseTheFilesAndLeave) {
     FAIL() << "no restart";
   } catch (const ProgramRestart& restart) {
     EXPECT_EQ(restart.executable, "VORKADEL.EXE");
+    EXPECT_FALSE(restart.afterDriver);
+  }
+  try {
+    programs.restartProgram("VORKADEL.EXE", true);
+  } catch (const ProgramRestart& restart) {
+    EXPECT_TRUE(restart.afterDriver);
   }
   EXPECT_TRUE(files.recordBuffer(1).empty());
 
@@ -128,6 +135,22 @@ TEST_F(RunningPrograms, RestartAndEndCloseTheFilesAndLeave) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(files.recordBuffer(1).empty());
   EXPECT_EQ(caught, 0);
+}
+
+// The mark speaks of one start only: taking it leaves the environment without it.
+TEST(DriverStartedMark, IsTakenOnce) {
+  struct Case {
+    const char* value;  // nullptr: not set
+    bool started;
+  };
+  constexpr Case CASES[] = {{nullptr, false}, {"", false}, {"1", true}, {"no", true}};
+  for (const Case& c : CASES) {
+    if (c.value != nullptr) ::setenv(DRIVER_STARTED_VARIABLE, c.value, 1);
+    EXPECT_EQ(takeDriverStartedMark(), c.started) << (c.value ? c.value : "unset");
+    EXPECT_EQ(std::getenv(DRIVER_STARTED_VARIABLE), nullptr);
+  }
+  setDriverStartedMark();
+  EXPECT_TRUE(takeDriverStartedMark());
 }
 
 class ReplacingTheProcess : public InTemporaryDirectory {};

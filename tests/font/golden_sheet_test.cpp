@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/png_file.h"
 #include "platform/font/font.h"
+#include "platform/host/png_file.h"
 
 namespace vorkadel {
 namespace {

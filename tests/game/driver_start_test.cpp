@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,7 +46,6 @@ TEST(DriverStart, RunsTheDriverAndTheFreshStartFindsTheHerculesMode) {
   EXPECT_TRUE(fs::is_empty(folder.runtimePath()));
   EXPECT_EQ(std::getenv(DRIVER_FOLDER_VARIABLE), nullptr);
   EXPECT_EQ(log.menuScreenMode, 3);
-  EXPECT_EQ(std::getenv(DRIVER_STARTED_VARIABLE), nullptr);
 }
 
 // A driver that does not bring the Hercules mode: the fresh start shows message C and ends
@@ -67,6 +65,21 @@ TEST(DriverStart, AFreshStartThatStillFindsNoModeEndsWithMessageC) {
   EXPECT_TRUE(firstRow.starts_with("V\xA2\xA2r het starten")) << firstRow;
   EXPECT_GT(machine.monotonicNs(), secondsNs(10));
   EXPECT_LT(machine.monotonicNs(), secondsNs(11));
+}
+
+// Told by the machine that the start before ran the driver, the program does not run it again.
+TEST(DriverStart, AStartAfterTheDriverDoesNotRunItAgain) {
+  TemporaryFolder folder;
+  folder.writeScript("KWTHERC.COM", "echo run >> driver-runs\n");
+  folder.writeFile("VORKADEL.EXE", "MZ");
+  VirtualMachine machine = herculesWithoutDriver();
+  machine.setStartedAfterDriver(true);
+  machine.setDeadline(secondsNs(60));
+  std::ostringstream report;
+
+  EXPECT_EQ(runHeadlessVorkadel(machine, report), 0) << report.str();
+  EXPECT_FALSE(fs::exists(folder.path() / "driver-runs"));
+  EXPECT_GT(machine.monotonicNs(), secondsNs(10));
 }
 
 TEST(DriverStart, AFreshStartWithoutItsExecutableEndsWithAMessage) {

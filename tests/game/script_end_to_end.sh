@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 export XDG_RUNTIME_DIR="$work"
-unset COMSPEC VORKADEL_DRIVER_STARTED
+unset COMSPEC
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

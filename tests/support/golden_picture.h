@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/png_file.h"
 #include "platform/core/video_memory.h"
+#include "platform/host/png_file.h"
 #include "platform/video/screen_picture.h"
 
 namespace vorkadel::test {

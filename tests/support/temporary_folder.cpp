@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/driver_start.h"
+#include "platform/programs/driver_started_mark.h"
 
 namespace vorkadel::test {
 

@@ -58,6 +58,7 @@ int runHeadlessVorkadel(VirtualMachine& machine, std::ostream& report) {
     Game game{pc, vars};
     const ProgramOutcome outcome = runProgramStart([&game] { runVorkadel(game); }, report);
     if (!outcome.restart) return outcome.status;
+    machine.setStartedAfterDriver(outcome.afterDriver);
     if (!findDosName(outcome.executable)) {
       report << "VORKADEL: cannot start " << outcome.executable
              << " afresh: it is not in the current directory\n";

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/core/png_file.h"
+#include "platform/host/png_file.h"
 #include "platform/video/screen_picture.h"
 
 namespace vorkadel {

@@ -1,4 +1,4 @@
-#include "platform/files/dos_commands.h"
+#include "platform/programs/dos_commands.h"
 
 #include <sys/stat.h>
 

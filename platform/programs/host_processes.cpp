@@ -1,4 +1,4 @@
-#include "platform/files/host_processes.h"
+#include "platform/programs/host_processes.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/files/dos_commands.h"
 #include "platform/files/dos_names.h"
+#include "platform/programs/dos_commands.h"
 
 extern char** environ;
 

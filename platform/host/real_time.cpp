@@ -1,4 +1,4 @@
-#include "platform/core/real_time.h"
+#include "platform/host/real_time.h"
 
 #include <chrono>
 #include <ctime>

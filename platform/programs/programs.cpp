@@ -1,12 +1,12 @@
-#include "platform/files/programs.h"
+#include "platform/programs/programs.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
 #include "platform/core/program_exit.h"
-#include "platform/files/dos_commands.h"
-#include "platform/files/host_processes.h"
+#include "platform/programs/dos_commands.h"
+#include "platform/programs/host_processes.h"
 
 namespace vorkadel {
 
@@ -32,10 +32,10 @@ void Programs::runProgram(std::string_view command) {
   errors_.raise(failure == ENOMEM ? error::OUT_OF_MEMORY : error::ILLEGAL_FUNCTION_CALL);
 }
 
-void Programs::restartProgram(std::string_view executable) {
+void Programs::restartProgram(std::string_view executable, bool afterDriver) {
   if (!isWellFormedProgramName(executable)) return errors_.raise(error::BAD_FILE_NAME);
   files_.closeAll();
-  throw ProgramRestart{std::string(executable)};
+  throw ProgramRestart{std::string(executable), afterDriver};
 }
 
 void Programs::endProgram() {

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The arrows of docs/ARCHITECTURE.md, checked on every #include of the program's own code:
+# app -> shooting, screens, scores -> game -> platform, and a backend below the emulated PC
+# that nothing above platform/ names. Each folder may include only the folders of its rule;
+# a folder without a rule fails, so a new room is given its arrows when it is made. Tests,
+# benchmarks and fuzzers may include anything. Argument: the source tree.
+set -uo pipefail
+cd "$1" || exit 1
+
+pc="platform platform/core platform/font platform/video platform/files platform/programs"
+declare -A may_include=(
+  [platform/core]="platform/core"
+  [platform/host]="platform/core platform/host"
+  [platform/font]="platform/font"
+  [platform/font/compiler]="platform/font"
+  [platform/video]="platform/core platform/font platform/host platform/video"
+  [platform/files]="platform/core platform/files"
+  [platform/programs]="platform/core platform/files platform/programs"
+  [platform]="$pc"
+  [platform/headless]="$pc platform/host platform/headless"
+  [platform/sdl]="$pc platform/host platform/sdl"
+  [platform/web]="$pc platform/host platform/web"
+  [game]="$pc game"
+  [shooting]="$pc game shooting"
+  [screens]="$pc game screens"
+  [scores]="$pc game scores"
+  [app]="$pc game shooting screens scores app"
+  [app/desktop]="app platform/sdl"
+  [app/web]="app platform/web"
+  [tools/kwtherc]="platform/core platform/host"
+  [tools/packaging]="$pc game shooting"
+  [tools/vorkadel-script]="$pc platform/host platform/headless game app tools/vorkadel-script"
+)
+# System headers that belong to a room or two. The icon drawer of the packaging writes its
+# colour PNGs itself.
+declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
+  [emscripten]="platform/web")
+
+allowed() {
+  local wanted=$1 folder
+  for folder in $2; do [ "$folder" = "$wanted" ] && return 0; done
+  return 1
+}
+
+failures=0
+fail() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+
+check_file() {
+  local file=$1 rule included header library
+  rule=$(dirname "$file")
+  [ -n "${may_include[$rule]+set}" ] || { fail "$file: no include rule for $rule"; return; }
+  while read -r included; do
+    # A name without a folder is a header the build generates (the program's version).
+    [[ $included == */* ]] || continue
+    allowed "$(dirname "$included")" "${may_include[$rule]}" ||
+      fail "$file includes $included: $rule may include only ${may_include[$rule]}"
+  done < <(sed -nE 's/^ *# *include *"([^"]+)".*/\1/p' "$file")
+  while read -r header; do
+    for library in "${!only_in[@]}"; do
+      [[ $header == "$library"* ]] && ! allowed "$rule" "${only_in[$library]}" &&
+        fail "$file includes <$header>: only ${only_in[$library]} may"
+    done
+  done < <(sed -nE 's/^ *# *include *<([^>]+)>.*/\1/p' "$file")
+}
+
+while read -r file; do
+  check_file "${file#./}"
+done < <(find app game shooting screens scores platform tools -name '*.h' -o -name '*.cpp')
+
+[ "$failures" -eq 0 ] || { echo "$failures file(s) or include(s) against the arrows"; exit 1; }
