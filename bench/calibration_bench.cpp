@@ -21,7 +21,7 @@ void compareWaits(benchmark::State& state, Single speedFactor) {
   const Extended measured_s = measureCountingSeconds(loop, increments);
   const std::int32_t delayCount = delayCountFor(measured_s);
   const Single e = toSingle(measured_s / 10);
-  loop.setPassNs(static_cast<double>(measured_s) * 1e9 / increments);
+  loop.setPassNs(measured_s.toDouble() * 1e9 / increments);
 
   std::int64_t waited_ns = 0;
   for (auto _ : state) {
