@@ -64,7 +64,11 @@ wait_for_complete_title() {
   wait_for_trace '"ev":"frame","fb":([0-9]{3,}|1[4-9]|[2-9][0-9])\}' "$@"
 }
 
-trace_count() { grep -Ec "$1" "$work/trace.jsonl" 2>/dev/null || true; }
+# 0 also while the game has not yet opened its trace.
+trace_count() {
+  [ -f "$work/trace.jsonl" ] || { echo 0; return; }
+  grep -Ec "$1" "$work/trace.jsonl" || true
+}
 
 # Waits until (so many) trace lines match the extended regular expression.
 wait_for_trace() {
