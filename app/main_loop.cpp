@@ -49,4 +49,10 @@ void runVorkadel(Game& game) {
   for (;;) playOnePass(game);
 }
 
+void runVorkadel(Pc& pc) {
+  GameVariables vars;
+  Game game{pc, vars};
+  runVorkadel(game);
+}
+
 }  // namespace vorkadel

@@ -9,5 +9,7 @@ namespace vorkadel {
 inline constexpr std::int16_t SHOTS_PER_GAME = 25;
 
 [[noreturn]] void runVorkadel(Game& game);
+// The same with the program-wide variables of this start of the program, fresh.
+[[noreturn]] void runVorkadel(Pc& pc);
 
 }  // namespace vorkadel

@@ -4,9 +4,6 @@
 #include "platform/sdl/real_pc.h"
 
 int main(int argc, char** argv) {
-  return vorkadel::runOnRealMachine(argc, argv, [](vorkadel::Pc& pc) {
-    vorkadel::GameVariables vars;
-    vorkadel::Game game{pc, vars};
-    vorkadel::runVorkadel(game);
-  });
+  return vorkadel::runOnRealMachine(argc, argv,
+                                    [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
 }

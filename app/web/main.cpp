@@ -4,9 +4,5 @@
 #include "platform/web/web_pc.h"
 
 int main() {
-  return vorkadel::runOnWebPage([](vorkadel::Pc& pc) {
-    vorkadel::GameVariables vars;
-    vorkadel::Game game{pc, vars};
-    vorkadel::runVorkadel(game);
-  });
+  return vorkadel::runOnWebPage([](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
 }

@@ -54,9 +54,7 @@ int runHeadlessVorkadel(VirtualMachine& machine, std::ostream& report) {
       machine.setHerculesDriverResident(herculesDriverResident());
     }
     Pc pc(machine);
-    GameVariables vars;
-    Game game{pc, vars};
-    const ProgramOutcome outcome = runProgramStart([&game] { runVorkadel(game); }, report);
+    const ProgramOutcome outcome = runProgramStart([&pc] { runVorkadel(pc); }, report);
     if (!outcome.restart) return outcome.status;
     machine.setStartedAfterDriver(outcome.afterDriver);
     if (!findDosName(outcome.executable)) {
