@@ -33,7 +33,8 @@ var VorkadelPage = (() => {
   function wireControls() {
     const byId = (id) => document.getElementById(id);
     byId('fullscreen').onclick = toggleFullscreen;
-    byId('screenshot').onclick = () => canvas.toBlob((png) => download(png, 'vorkadel.png'));
+    byId('screenshot').onclick = async () =>
+      download(new Blob([await VorkadelPicture.png()], { type: 'image/png' }), 'vorkadel.png');
     byId('export').onclick = async () =>
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
@@ -46,8 +47,8 @@ var VorkadelPage = (() => {
     const mute = byId('mute');
     volume.value = settings.volume;
     mute.checked = settings.mute;
-    volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); };
-    mute.onchange = () => { settings.mute = mute.checked; applyVolume(); };
+    volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
+    mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
     for (const control of document.querySelectorAll('#controls button, #controls input')) {
       control.addEventListener('focus', () => control.blur());
     }
@@ -65,7 +66,7 @@ var VorkadelPage = (() => {
 
   window.vorkadel = {
     exportHighScores, importHighScores, log: VorkadelLog.entries, settings,
-    screenText: VorkadelScreen.screenText,
+    screenText: VorkadelScreen.screenText, picture: VorkadelPicture.png,
   };
   return {
     settings, sleep: VorkadelTurns.sleep, keyTyped: VorkadelTurns.keyTyped,
@@ -77,7 +78,3 @@ var VorkadelPage = (() => {
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded,
   };
 })();
-
-Module.onAbort = (what) => {
-  document.getElementById('status').textContent = 'The program stopped: ' + what;
-};

@@ -1,0 +1,77 @@
+// The picture as the desktop's window shows it: in the old monitor's 4:3 box, as large as
+// fits, letterboxed on black; the native picture enlarged by whole numbers, nearest
+// neighbour, to at least the box, and that smoothly to the box. The enlargement is the view
+// canvas's backing store, drawn on each changed picture; the browser scales it to its CSS
+// size, which is the box in device pixels. With ?scale=whole the enlargement is the largest
+// that fits and is shown as it is, with bars. The native canvas (#screen) lies under it in
+// the same box, for the page's taps and for scripts.
+'use strict';
+
+var VorkadelView = (() => {
+  const SHAPE_WIDTH = 4;
+  const SHAPE_HEIGHT = 3;
+  const whole = VorkadelSettings.wholePixels;
+
+  // The largest 4:3 area of the window, centred (the desktop's letterbox).
+  function letterbox(width, height) {
+    const w = Math.max(1, Math.min(width, Math.floor((height * SHAPE_WIDTH) / SHAPE_HEIGHT)));
+    const h = Math.max(1, Math.min(height, Math.floor((width * SHAPE_HEIGHT) / SHAPE_WIDTH)));
+    return { w, h };
+  }
+  // The whole factor along one axis: the smallest that reaches the shown length (the
+  // desktop's), or with whole pixels only the largest that fits.
+  function factor(native, shown) {
+    return Math.max(1, whole ? Math.floor(shown / native) : Math.ceil(shown / native));
+  }
+  // Where the picture goes in a window of device pixels: the factors, and the shown area.
+  function layout(native, window) {
+    const box = letterbox(window.w, window.h);
+    const kx = factor(native.w, box.w);
+    const ky = factor(native.h, box.h);
+    const shown = whole ? { w: Math.min(kx * native.w, window.w), h: Math.min(ky * native.h, window.h) } : box;
+    return { kx, ky, x: (window.w - shown.w) >> 1, y: (window.h - shown.h) >> 1, w: shown.w, h: shown.h };
+  }
+
+  const box = document.getElementById('screen-box');
+  const native = document.getElementById('screen');
+  const view = document.getElementById('view');
+  if (whole) view.classList.add('whole');
+  const context = view.getContext('2d', { alpha: false });
+  let placed = null;
+  let placedFor = '';
+
+  function place() {
+    const ratio = window.devicePixelRatio || 1;
+    const area = box.getBoundingClientRect();
+    const windowPx = { w: Math.round(area.width * ratio), h: Math.round(area.height * ratio) };
+    const key = [native.width, native.height, windowPx.w, windowPx.h, ratio].join(' ');
+    if (key === placedFor) return false;
+    placedFor = key;
+    placed = layout({ w: native.width, h: native.height }, windowPx);
+    view.width = placed.kx * native.width;
+    view.height = placed.ky * native.height;
+    for (const canvas of [native, view]) {
+      Object.assign(canvas.style, {
+        position: 'absolute', left: placed.x / ratio + 'px', top: placed.y / ratio + 'px',
+        width: placed.w / ratio + 'px', height: placed.h / ratio + 'px',
+      });
+    }
+    return true;
+  }
+  function draw() {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(native, 0, 0, view.width, view.height);
+  }
+  // After each changed picture; a new size of the picture lays the view out again.
+  function show() {
+    place();
+    draw();
+  }
+  const relayout = () => {
+    if (place()) draw();
+  };
+  new ResizeObserver(relayout).observe(box);
+  window.addEventListener('resize', relayout);
+
+  return { show, layout: () => placed };
+})();
