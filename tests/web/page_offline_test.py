@@ -244,7 +244,9 @@ MEASURE = """(async (shot) => {
 })(%s)"""
 
 
-def expect_whole_pixels(page, viewport):
+def expect_whole_pixels(page, viewport, whole_only=False):
+    """The picture in the window's 4:3 box, enlarged by the smallest whole factors that reach
+    it and smoothly fitted; or, whole_only, by the largest that fit, as it is, with bars."""
     width, height = viewport
     page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
               mobile=False)
@@ -254,15 +256,19 @@ def expect_whole_pixels(page, viewport):
     shot = page.call("Page.captureScreenshot", format="png")["data"]
     got = page.evaluate(MEASURE % ('"%s"' % shot))
     box_w, box_h = round(got["box"][0]), round(got["box"][1])
-    shown = (min(box_w, box_h * 4 // 3), min(box_h, box_w * 3 // 4))
+    box = (min(box_w, box_h * 4 // 3), min(box_h, box_w * 3 // 4))
+    if whole_only:
+        factors = (box[0] // 640, box[1] // 200)
+        shown = (factors[0] * 640, factors[1] * 200)
+    else:
+        factors = (-(-box[0] // 640), -(-box[1] // 200))
+        shown = box
     place = got["place"]
-    what = "at %dx%d" % viewport
+    what = "at %dx%d%s" % (viewport + (" with whole pixels only" if whole_only else "",))
     if (place["w"], place["h"]) != shown or got["css"] != list(shown):
-        fail("%s: the picture is shown %s (CSS %s), the 4:3 box is %s" % (what, place, got["css"], shown))
-    factors = (-(-shown[0] // 640), -(-shown[1] // 200))
+        fail("%s: the picture is shown %s (CSS %s), not %s" % (what, place, got["css"], shown))
     if (place["kx"], place["ky"]) != factors:
-        fail("%s: enlarged %dx%d, the smallest whole factors that reach the box are %s"
-             % (what, place["kx"], place["ky"], factors))
+        fail("%s: enlarged %dx%d, not %s" % (what, place["kx"], place["ky"], factors))
     if got["stray"]:
         fail("%s: %d pixels of the enlargement are not their game pixel's" % (what, got["stray"]))
     if got["outside"]:
@@ -272,10 +278,11 @@ def expect_whole_pixels(page, viewport):
             fail("%s: only %d runs of game pixels across their %s to measure" % (what, len(runs), name))
         # The desktop's rule blends a run's ends over one screen pixel at most, so a run of n
         # game pixels measures n times the scale within a quarter of a screen pixel or so;
-        # nearest neighbour at a fraction gives runs up to a whole pixel off.
+        # nearest neighbour at a fraction gives runs up to a whole pixel off. Whole pixels only
+        # are shown as they are.
         errors = [measured - n * scale for n, measured in runs]
         worst = max(range(len(runs)), key=lambda i: abs(errors[i]))
-        if abs(errors[worst]) > 0.45:
+        if abs(errors[worst]) > (0.01 if whole_only else 0.45):
             fail("%s: a run of %d game pixels is %.2f screen pixels in %s, not %.2f (of %d runs)"
                  % (what, runs[worst][0], runs[worst][1], name, runs[worst][0] * scale, len(runs)))
         got[name + "_error"] = (min(errors), max(errors), len(runs))
@@ -293,6 +300,9 @@ def test_pixels(build):
                   "heights by %.2f to %.2f (%d)"
                   % (viewport + (got["place"]["w"], got["place"]["h"], got["place"]["kx"],
                                  got["place"]["ky"]) + got["width_error"] + got["height_error"]))
+        page.call("Page.navigate", url=server.url("?scale=whole"))
+        wait_until_still(page)
+        expect_whole_pixels(page, (1366, 768), whole_only=True)
     finally:
         page.close()
         server.close()

@@ -94,11 +94,14 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             super().log_message(*args)
 
 
-def make_server(folder, port, quiet=False):
+def handler_for(folder, quiet=False):
+    return type("Handler", (PageHandler,), {"folder": os.path.abspath(folder), "quiet": quiet})
+
+
+def make_server(folder, port, quiet=False, handler=None):
     """A threading server for the folder on 127.0.0.1; serve_forever() runs it."""
-    handler = type("Handler", (PageHandler,), {"folder": os.path.abspath(folder), "quiet": quiet})
     http.server.ThreadingHTTPServer.allow_reuse_address = True
-    return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler or handler_for(folder, quiet))
 
 
 def main():

@@ -24,7 +24,6 @@
       takeOver(registration.waiting);
       takeOver(registration.installing);
       navigator.serviceWorker.addEventListener('controllerchange', () => note({ ev: 'offline_update' }));
-      registration.update().catch(() => {});
       await navigator.serviceWorker.ready;
       note({ ev: 'offline_ready' });
     } catch (error) {

@@ -1,0 +1,180 @@
+"""Measures the installable page in headless Chromium; prints the figures, asserts nothing.
+
+Usage: /usr/bin/python3 bench/web/offline_bench.py [BUILD_FOLDER [SHOT_FOLDER]]
+       (default build/web and build/web-shots)
+
+- bytes on the wire (what the server sent, headers included) for a first visit, the service
+  worker's copy included; for a second visit online; and what a second visit offline took
+  from the network
+- load to the complete title frame (the star field grown: the last frame before the picture
+  stays still), median of 5 fresh loads (new profile each) and of 5 starts from the worker
+- the cost of one whole-pixel view update (VorkadelView.show) at 1920x1080
+- screenshots at 390x844 and 844x390 (a phone, 3 device pixels a CSS pixel) and 1920x1080
+"""
+
+import os
+import statistics
+import sys
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
+import base64  # noqa: E402
+
+from page_driver import Browser, serve_page  # noqa: E402
+import page_test  # noqa: E402
+
+LOADS = 5
+VIEWPORTS = ((390, 844, 3, True), (844, 390, 3, True), (1920, 1080, 1, False))
+
+
+class CountingServer:
+    """The project's server, counting the bytes it writes."""
+
+    def __init__(self, folder):
+        lock, counted, asked = threading.Lock(), [0], []
+        self.asked = asked
+
+        class Counting(serve_page.handler_for(folder, quiet=True)):
+            def answer(self, send_body):
+                asked.append(self.path)
+                super().answer(send_body)
+
+            def setup(self):
+                super().setup()
+                plain = self.wfile
+
+                class Writer:
+                    def write(self, data):
+                        with lock:
+                            counted[0] += len(data)
+                        return plain.write(data)
+
+                    def __getattr__(self, name):
+                        return getattr(plain, name)
+
+                self.wfile = Writer()
+
+        self.counted = counted
+        self.httpd = serve_page.make_server(folder, 0, handler=Counting)
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def url(self, query=""):
+        return "http://127.0.0.1:%d/index.html%s" % (self.port, query)
+
+    def sent(self):
+        return self.counted[0]
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def complete_title_ms(page):
+    page_test.wait_until_still(page)
+    return page.evaluate("window.vorkadel.log.filter(e => e.ev === 'frame').pop().t")
+
+
+def start_from_worker(page):
+    page.call("Page.reload", ignoreCache=False)
+    page.wait_for("document.readyState === 'complete' && !!window.vorkadel", 30, "the page")
+
+
+def network_bytes(page, since):
+    return sum(e["params"]["encodedDataLength"] for e in page.events[since:]
+               if e.get("method") == "Network.loadingFinished")
+
+
+def visits(server):
+    before = server.sent()
+    page = Browser(server.url())
+    try:
+        page.call("Network.enable")
+        page.wait_for("window.vorkadel && window.vorkadel.log.some(e => e.ev === 'offline_ready')",
+                      30, "the worker's copy")
+        page_test.wait_until_still(page)
+        first = server.sent() - before
+        print("first visit: %d bytes on the wire (the page and the worker's copy)" % first)
+        before, asked = server.sent(), len(server.asked)
+        start_from_worker(page)
+        page_test.wait_until_still(page)
+        # The worker's check for a new build may come a little later.
+        deadline = time.time() + 10
+        while "/service-worker.js" not in server.asked[asked:] and time.time() < deadline:
+            time.sleep(0.1)
+        print("second visit online: %d bytes on the wire (%s)"
+              % (server.sent() - before, ", ".join(server.asked[asked:])))
+        worker_loads = [complete_title_ms(page)]
+        for _ in range(LOADS - 1):
+            start_from_worker(page)
+            worker_loads.append(complete_title_ms(page))
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+        before, since = server.sent(), len(page.events)
+        start_from_worker(page)
+        page_test.wait_until_still(page)
+        print("second visit offline: %d bytes from the network to the page (the server got %d "
+              "bytes of the worker's check for a new build, which the page's offline emulation "
+              "does not cover)" % (network_bytes(page, since), server.sent() - before))
+        page.call("Emulation.setDeviceMetricsOverride", width=1920, height=1080,
+                  deviceScaleFactor=1, mobile=False)
+        page.wait_for("VorkadelView.layout().w > 1000", 10, "the view at 1920x1080")
+        # The drawing itself happens when the canvas is next shown; reading a pixel back makes
+        # it happen at once (with the software raster of a headless browser).
+        shown = page.evaluate("""(() => { const times = [];
+          const view = document.getElementById('view').getContext('2d');
+          for (let i = 0; i < 100; ++i) { const t = performance.now(); VorkadelView.show();
+            view.getImageData(0, 0, 1, 1); times.push(performance.now() - t); }
+          times.sort((a, b) => a - b); return [times[50], VorkadelView.layout()]; })()""")
+        return worker_loads, shown
+    finally:
+        page.close()
+
+
+def screenshots(server, folder):
+    os.makedirs(folder, exist_ok=True)
+    page = Browser(server.url())
+    try:
+        for width, height, ratio, mobile in VIEWPORTS:
+            page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                      deviceScaleFactor=ratio, mobile=mobile)
+            page.call("Page.reload", ignoreCache=False)
+            page.wait_for("document.readyState === 'complete' && !!window.vorkadel", 30, "the page")
+            page_test.wait_until_still(page)
+            shot = page.call("Page.captureScreenshot", format="png")["data"]
+            path = os.path.join(folder, "page-%dx%d.png" % (width, height))
+            with open(path, "wb") as file:
+                file.write(base64.b64decode(shot))
+            print("screenshot %s: view %s" % (path, page.evaluate("VorkadelView.layout()")))
+    finally:
+        page.close()
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/web"
+    shots = sys.argv[2] if len(sys.argv) > 2 else os.path.join(build, "..", "web-shots")
+    server = CountingServer(build)
+    try:
+        fresh = []
+        for _ in range(LOADS):
+            page = Browser(server.url())
+            try:
+                fresh.append(complete_title_ms(page))
+            finally:
+                page.close()
+        print("load to the complete title frame, fresh profile ms: median %.0f, all %s"
+              % (statistics.median(fresh), ["%.0f" % v for v in fresh]))
+        worker_loads, shown = visits(server)
+        print("load to the complete title frame, from the worker ms: median %.0f, all %s"
+              % (statistics.median(worker_loads), ["%.0f" % v for v in worker_loads]))
+        print("whole-pixel view update at 1920x1080, drawn at once: median %.2f ms, view %s"
+              % tuple(shown))
+        screenshots(server, shots)
+    finally:
+        server.close()
+
+
+if __name__ == "__main__":
+    main()
