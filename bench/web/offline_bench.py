@@ -12,6 +12,7 @@ Usage: /usr/bin/python3 bench/web/offline_bench.py [BUILD_FOLDER [SHOT_FOLDER]]
 - screenshots at 390x844 and 844x390 (a phone, 3 device pixels a CSS pixel) and 1920x1080
 """
 
+import base64
 import os
 import statistics
 import sys
@@ -20,21 +21,18 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
-import base64  # noqa: E402
-
-from page_driver import Browser, serve_page  # noqa: E402
+from page_driver import Browser, PageServer, serve_page  # noqa: E402
 import page_test  # noqa: E402
 
 LOADS = 5
 VIEWPORTS = ((390, 844, 3, True), (844, 390, 3, True), (1920, 1080, 1, False))
 
 
-class CountingServer:
-    """The project's server, counting the bytes it writes."""
+class CountingServer(PageServer):
+    """The project's server, counting the bytes it writes and the addresses asked for."""
 
     def __init__(self, folder):
         lock, counted, asked = threading.Lock(), [0], []
-        self.asked = asked
 
         class Counting(serve_page.handler_for(folder, quiet=True)):
             def answer(self, send_body):
@@ -56,20 +54,11 @@ class CountingServer:
 
                 self.wfile = Writer()
 
-        self.counted = counted
-        self.httpd = serve_page.make_server(folder, 0, handler=Counting)
-        self.port = self.httpd.server_address[1]
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def url(self, query=""):
-        return "http://127.0.0.1:%d/index.html%s" % (self.port, query)
+        super().__init__(folder, handler=Counting)
+        self.counted, self.asked = counted, asked
 
     def sent(self):
         return self.counted[0]
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
 
 
 def complete_title_ms(page):
@@ -118,19 +107,39 @@ def visits(server):
         print("second visit offline: %d bytes from the network to the page (the server got %d "
               "bytes of the worker's check for a new build, which the page's offline emulation "
               "does not cover)" % (network_bytes(page, since), server.sent() - before))
-        page.call("Emulation.setDeviceMetricsOverride", width=1920, height=1080,
-                  deviceScaleFactor=1, mobile=False)
-        page.wait_for("VorkadelView.layout().w > 1000", 10, "the view at 1920x1080")
-        # The drawing itself happens when the canvas is next shown; reading a pixel back makes
-        # it happen at once (with the software raster of a headless browser).
-        shown = page.evaluate("""(() => { const times = [];
-          const view = document.getElementById('view').getContext('2d');
-          for (let i = 0; i < 100; ++i) { const t = performance.now(); VorkadelView.show();
-            view.getImageData(0, 0, 1, 1); times.push(performance.now() - t); }
-          times.sort((a, b) => a - b); return [times[50], VorkadelView.layout()]; })()""")
-        return worker_loads, shown
+        return worker_loads, view_costs(page)
     finally:
         page.close()
+
+
+def view_costs(page):
+    """The view's update per changed picture at 1920x1080, in ms: the whole picture redrawn,
+    and while the dot runs (the rectangle that changed). The drawing itself happens when the
+    canvas is next shown; reading a pixel back makes it happen at once (with the software
+    raster of a headless browser)."""
+    page.call("Emulation.setDeviceMetricsOverride", width=1920, height=1080, deviceScaleFactor=1,
+              mobile=False)
+    page.wait_for("VorkadelView.layout().w > 1000", 10, "the view at 1920x1080")
+    whole = page.evaluate("""(() => { const times = [];
+      const screen = document.getElementById('screen');
+      const view = document.getElementById('view').getContext('2d');
+      for (let i = 0; i < 50; ++i) { const t = performance.now();
+        VorkadelView.show(new Uint8Array(screen.width * screen.height).fill(i), 0);
+        view.getImageData(0, 0, 1, 1); times.push(performance.now() - t); }
+      times.sort((a, b) => a - b); return times[25]; })()""")
+    page.evaluate("""(() => { const show = VorkadelView.show;
+      const view = document.getElementById('view').getContext('2d');
+      window.viewTimes = [];
+      VorkadelView.show = (grey, lit) => { const t = performance.now(); show(grey, lit);
+        view.getImageData(0, 0, 1, 1); window.viewTimes.push(performance.now() - t); }; })()""")
+    page.type_key("1")
+    page_test.wait_key_taken(page, ord("1"))
+    page.wait_for("window.vorkadel.log.filter(e => e.ev === 'count').length > 200", 20, "the dot")
+    page.evaluate("window.viewTimes = []")
+    time.sleep(3)
+    aiming = page.evaluate("(() => { const t = window.viewTimes.slice().sort((a, b) => a - b);"
+                           " return [t[t.length >> 1], t.length]; })()")
+    return whole, aiming[0], aiming[1] / 3, page.evaluate("VorkadelView.layout()")
 
 
 def screenshots(server, folder):
@@ -169,8 +178,8 @@ def main():
         worker_loads, shown = visits(server)
         print("load to the complete title frame, from the worker ms: median %.0f, all %s"
               % (statistics.median(worker_loads), ["%.0f" % v for v in worker_loads]))
-        print("whole-pixel view update at 1920x1080, drawn at once: median %.2f ms, view %s"
-              % tuple(shown))
+        print("whole-pixel view at 1920x1080, drawn at once: whole picture median %.2f ms; while "
+              "the dot runs median %.3f ms a picture, %.0f pictures a second; view %s" % shown)
         screenshots(server, shots)
     finally:
         server.close()

@@ -44,8 +44,9 @@ def key_press(name):
 class PageServer:
     """The page's files of the build folder over HTTP on a port of its own choosing."""
 
-    def __init__(self, folder):
-        self.httpd = serve_page.make_server(folder, 0, quiet=True)
+    def __init__(self, folder, handler=None):
+        """handler, when given, is a subclass of serve_page.handler_for(folder) to serve with."""
+        self.httpd = serve_page.make_server(folder, 0, quiet=True, handler=handler)
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 

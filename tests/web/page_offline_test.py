@@ -49,14 +49,24 @@ def start(page, url=None):
     page.wait_for("document.readyState === 'complete' && !!window.vorkadel", 30, "the page")
 
 
-def test_offline(build, tools):
-    """After one visit, with the server gone and the network cut, a reload plays."""
-    server = PageServer(build)
+def first_visit(server):
+    """A page on its first visit, once its title is still and its files are kept."""
     page = Browser(server.url())
     try:
         page.call("Network.enable")
         wait_until_still(page)
         wait_offline_ready(page)
+    except BaseException:
+        page.close()
+        raise
+    return page
+
+
+def test_offline(build, tools):
+    """After one visit, with the server gone and the network cut, a reload plays."""
+    server = PageServer(build)
+    page = first_visit(server)
+    try:
         server.close()
         page.call("Network.emulateNetworkConditions", offline=True, latency=0,
                   downloadThroughput=-1, uploadThroughput=-1)
@@ -111,11 +121,8 @@ def test_installable(build, tools):
     """The browser reads the manifest and finds the page installable; every file the page
     asks for answers (the favicon too); picture() and the remembered sound."""
     server = PageServer(build)
-    page = Browser(server.url())
+    page = first_visit(server)
     try:
-        page.call("Network.enable")
-        wait_until_still(page)
-        wait_offline_ready(page)
         manifest = page.call("Page.getAppManifest")
         if manifest.get("errors"):
             fail("the manifest has errors: %s" % manifest["errors"])

@@ -37,7 +37,7 @@ var VorkadelScreen = (() => {
     const texels = new Uint32Array(frame.data.buffer);
     for (let i = 0; i < grey.length; ++i) texels[i] = grey[i] ? lit : dark;
     context.putImageData(frame, 0, 0);
-    VorkadelView.show();
+    VorkadelView.show(grey, lit);
     note({ ev: 'frame', change: changeCount, width, height });
   }
 

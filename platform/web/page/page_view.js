@@ -1,10 +1,10 @@
 // The picture as the desktop's window shows it: in the old monitor's 4:3 box, as large as
 // fits, letterboxed on black; the native picture enlarged by whole numbers, nearest
 // neighbour, to at least the box, and that smoothly to the box. The enlargement is the view
-// canvas's backing store, drawn on each changed picture; the browser scales it to its CSS
-// size, which is the box in device pixels. With ?scale=whole the enlargement is the largest
-// that fits and is shown as it is, with bars. The native canvas (#screen) lies under it in
-// the same box, for the page's taps and for scripts.
+// canvas's backing store, where each changed picture redraws the rectangle that changed;
+// the browser scales it to its CSS size, which is the box in device pixels. With ?scale=whole
+// the enlargement is the largest that fits and is shown as it is, with bars. The native
+// canvas (#screen) lies under it in the same box, for the page's taps and for scripts.
 'use strict';
 
 var VorkadelView = (() => {
@@ -39,6 +39,9 @@ var VorkadelView = (() => {
   const context = view.getContext('2d', { alpha: false });
   let placed = null;
   let placedFor = '';
+  // The picture last drawn: its pixels (any value but 0 is lit) and its lit colour.
+  let shownGrey = new Uint8Array(0);
+  let shownLit = 0;
 
   function place() {
     const ratio = window.devicePixelRatio || 1;
@@ -58,17 +61,56 @@ var VorkadelView = (() => {
     }
     return true;
   }
-  function draw() {
+  // The native rectangle x, y, w, h to draw.
+  function draw(x, y, w, h) {
     context.imageSmoothingEnabled = false;
-    context.drawImage(native, 0, 0, view.width, view.height);
+    context.drawImage(native, x, y, w, h, x * placed.kx, y * placed.ky, w * placed.kx, h * placed.ky);
   }
-  // After each changed picture; a new size of the picture lays the view out again.
-  function show() {
-    place();
-    draw();
+  // Four pixels a word where the picture's rows allow it: it is compared at every change.
+  function words(pixels) {
+    return pixels.byteOffset % 4 === 0 && pixels.length % 4 === 0
+      ? new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4) : pixels;
+  }
+  // The smallest rectangle that holds every pixel that differs from the shown ones (to whole
+  // words), or null.
+  function changed(grey, width) {
+    const now = words(grey);
+    const before = words(shownGrey);
+    const perWord = grey.length / now.length;
+    const rowWords = width / perWord;
+    if (before.length !== now.length || !Number.isInteger(rowWords)) return { x: 0, y: 0, w: width, h: native.height };
+    let top = -1;
+    let bottom = -1;
+    let left = rowWords;
+    let right = -1;
+    for (let row = 0; row * rowWords < now.length; ++row) {
+      const start = row * rowWords;
+      let first = 0;
+      while (first < rowWords && now[start + first] === before[start + first]) ++first;
+      if (first === rowWords) continue;
+      let last = rowWords - 1;
+      while (now[start + last] === before[start + last]) --last;
+      if (top < 0) top = row;
+      bottom = row;
+      left = Math.min(left, first);
+      right = Math.max(right, last);
+    }
+    if (top < 0) return null;
+    return { x: left * perWord, y: top, w: (right - left + 1) * perWord, h: bottom - top + 1 };
+  }
+  // After each changed picture, given its pixels and lit colour; a new size or colour draws it
+  // whole.
+  function show(grey, lit) {
+    const width = native.width;
+    const anew = place() || lit !== shownLit || shownGrey.length !== grey.length;
+    const area = anew ? { x: 0, y: 0, w: width, h: native.height } : changed(grey, width);
+    if (area) draw(area.x, area.y, area.w, area.h);
+    if (shownGrey.length !== grey.length) shownGrey = new Uint8Array(grey.length);
+    shownGrey.set(grey);
+    shownLit = lit;
   }
   const relayout = () => {
-    if (place()) draw();
+    if (place()) draw(0, 0, native.width, native.height);
   };
   new ResizeObserver(relayout).observe(box);
   window.addEventListener('resize', relayout);
