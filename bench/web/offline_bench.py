@@ -36,8 +36,9 @@ class CountingServer(PageServer):
 
         class Counting(serve_page.handler_for(folder, quiet=True)):
             def answer(self, send_body):
-                asked.append(self.path)
+                before = counted[0]
                 super().answer(send_body)
+                asked.append((self.path, counted[0] - before))
 
             def setup(self):
                 super().setup()
@@ -78,6 +79,7 @@ def network_bytes(page, since):
 
 def visits(server):
     before = server.sent()
+    del server.asked[:]
     page = Browser(server.url())
     try:
         page.call("Network.enable")
@@ -85,16 +87,18 @@ def visits(server):
                       30, "the worker's copy")
         page_test.wait_until_still(page)
         first = server.sent() - before
-        print("first visit: %d bytes on the wire (the page and the worker's copy)" % first)
+        print("first visit: %d bytes on the wire (the page and the worker's copy): %s"
+              % (first, ", ".join("%s %d" % request for request in server.asked)))
         before, asked = server.sent(), len(server.asked)
         start_from_worker(page)
         page_test.wait_until_still(page)
         # The worker's check for a new build may come a little later.
         deadline = time.time() + 10
-        while "/service-worker.js" not in server.asked[asked:] and time.time() < deadline:
+        while ("/service-worker.js" not in [path for path, _ in server.asked[asked:]]
+               and time.time() < deadline):
             time.sleep(0.1)
         print("second visit online: %d bytes on the wire (%s)"
-              % (server.sent() - before, ", ".join(server.asked[asked:])))
+              % (server.sent() - before, ", ".join("%s %d" % request for request in server.asked[asked:])))
         worker_loads = [complete_title_ms(page)]
         for _ in range(LOADS - 1):
             start_from_worker(page)

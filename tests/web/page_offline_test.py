@@ -28,10 +28,9 @@ def page_files(folder):
     return [line.strip() for line in open(os.path.join(folder, "page-files.txt")) if line.strip()]
 
 
-def copy_page(build, folder, leave_out=()):
+def copy_page(build, folder):
     for name in page_files(build):
-        if name not in leave_out:
-            shutil.copy(os.path.join(build, name), folder)
+        shutil.copy(os.path.join(build, name), folder)
     shutil.copy(os.path.join(build, "page-files.txt"), folder)
 
 
@@ -364,7 +363,7 @@ def test_notices(build):
     """A page opened from a file, and one whose program file is missing, say so in words."""
     folder = tempfile.mkdtemp(prefix="vorkadel-page.")
     try:
-        copy_page(build, folder, leave_out=("vorkadel.wasm",))
+        copy_page(build, folder)
         page = Browser("file://" + os.path.join(folder, "index.html"))
         try:
             said = page.wait_for("!document.getElementById('notice').hidden && "
@@ -374,14 +373,20 @@ def test_notices(build):
         finally:
             page.close()
         server = PageServer(folder)
-        page = Browser(server.url())
         try:
-            said = page.wait_for("!document.getElementById('notice').hidden && "
-                                 "document.getElementById('notice').textContent", 20, "the notice")
-            if "vorkadel.wasm is missing" not in said or "ASSERTIONS" in said:
-                fail("without vorkadel.wasm the page says %r" % said)
+            for missing in ("vorkadel.wasm", "vorkadel.js"):
+                os.rename(os.path.join(folder, missing), os.path.join(folder, missing + ".away"))
+                page = Browser(server.url())
+                try:
+                    said = page.wait_for("!document.getElementById('notice').hidden && "
+                                         "document.getElementById('notice').textContent", 20,
+                                         "the notice without %s" % missing)
+                    if "%s is missing" % missing not in said or "ASSERTIONS" in said:
+                        fail("without %s the page says %r" % (missing, said))
+                finally:
+                    page.close()
+                os.rename(os.path.join(folder, missing + ".away"), os.path.join(folder, missing))
         finally:
-            page.close()
             server.close()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
