@@ -36,18 +36,19 @@ class CountingServer(PageServer):
 
         class Counting(serve_page.handler_for(folder, quiet=True)):
             def answer(self, send_body):
-                before = counted[0]
+                self.written = 0
                 super().answer(send_body)
-                asked.append((self.path, counted[0] - before))
+                with lock:
+                    counted[0] += self.written
+                    asked.append((self.path, self.written))
 
             def setup(self):
                 super().setup()
-                plain = self.wfile
+                plain, handler = self.wfile, self
 
                 class Writer:
                     def write(self, data):
-                        with lock:
-                            counted[0] += len(data)
+                        handler.written += len(data)
                         return plain.write(data)
 
                     def __getattr__(self, name):

@@ -48,6 +48,9 @@ def body_of(path, gzipped):
 
 
 class PageHandler(http.server.BaseHTTPRequestHandler):
+    # HTTP/1.1, as browsers keep and revalidate only such answers; an idle connection ends.
+    protocol_version = "HTTP/1.1"
+    timeout = 60
     folder = "."
     quiet = False
 
