@@ -23,13 +23,13 @@ var VorkadelView = (() => {
   function factor(native, shown) {
     return Math.max(1, whole ? Math.floor(shown / native) : Math.ceil(shown / native));
   }
-  // Where the picture goes in a window of device pixels: the factors, and the shown area.
-  function layout(native, window) {
-    const box = letterbox(window.w, window.h);
-    const kx = factor(native.w, box.w);
-    const ky = factor(native.h, box.h);
-    const shown = whole ? { w: Math.min(kx * native.w, window.w), h: Math.min(ky * native.h, window.h) } : box;
-    return { kx, ky, x: (window.w - shown.w) >> 1, y: (window.h - shown.h) >> 1, w: shown.w, h: shown.h };
+  // Where the picture goes in a room of device pixels: the factors, and the shown area.
+  function layout(picture, room) {
+    const box = letterbox(room.w, room.h);
+    const kx = factor(picture.w, box.w);
+    const ky = factor(picture.h, box.h);
+    const shown = whole ? { w: Math.min(kx * picture.w, room.w), h: Math.min(ky * picture.h, room.h) } : box;
+    return { kx, ky, x: (room.w - shown.w) >> 1, y: (room.h - shown.h) >> 1, w: shown.w, h: shown.h };
   }
 
   const box = document.getElementById('screen-box');
@@ -46,11 +46,11 @@ var VorkadelView = (() => {
   function place() {
     const ratio = window.devicePixelRatio || 1;
     const area = box.getBoundingClientRect();
-    const windowPx = { w: Math.round(area.width * ratio), h: Math.round(area.height * ratio) };
-    const key = [native.width, native.height, windowPx.w, windowPx.h, ratio].join(' ');
+    const room = { w: Math.round(area.width * ratio), h: Math.round(area.height * ratio) };
+    const key = [native.width, native.height, room.w, room.h, ratio].join(' ');
     if (key === placedFor) return false;
     placedFor = key;
-    placed = layout({ w: native.width, h: native.height }, windowPx);
+    placed = layout({ w: native.width, h: native.height }, room);
     view.width = placed.kx * native.width;
     view.height = placed.ky * native.height;
     for (const canvas of [native, view]) {
@@ -61,10 +61,11 @@ var VorkadelView = (() => {
     }
     return true;
   }
-  // The native rectangle x, y, w, h to draw.
-  function draw(x, y, w, h) {
+  // Draws the native picture's rectangle, by default all of it.
+  function draw(area = { x: 0, y: 0, w: native.width, h: native.height }) {
     context.imageSmoothingEnabled = false;
-    context.drawImage(native, x, y, w, h, x * placed.kx, y * placed.ky, w * placed.kx, h * placed.ky);
+    context.drawImage(native, area.x, area.y, area.w, area.h,
+                      area.x * placed.kx, area.y * placed.ky, area.w * placed.kx, area.h * placed.ky);
   }
   // Four pixels a word where the picture's rows allow it: it is compared at every change.
   function words(pixels) {
@@ -72,13 +73,13 @@ var VorkadelView = (() => {
       ? new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4) : pixels;
   }
   // The smallest rectangle that holds every pixel that differs from the shown ones (to whole
-  // words), or null.
+  // words), null for none, undefined for all of them.
   function changed(grey, width) {
     const now = words(grey);
     const before = words(shownGrey);
     const perWord = grey.length / now.length;
     const rowWords = width / perWord;
-    if (before.length !== now.length || !Number.isInteger(rowWords)) return { x: 0, y: 0, w: width, h: native.height };
+    if (before.length !== now.length || !Number.isInteger(rowWords)) return undefined;
     let top = -1;
     let bottom = -1;
     let left = rowWords;
@@ -101,16 +102,15 @@ var VorkadelView = (() => {
   // After each changed picture, given its pixels and lit colour; a new size or colour draws it
   // whole.
   function show(grey, lit) {
-    const width = native.width;
     const anew = place() || lit !== shownLit || shownGrey.length !== grey.length;
-    const area = anew ? { x: 0, y: 0, w: width, h: native.height } : changed(grey, width);
-    if (area) draw(area.x, area.y, area.w, area.h);
+    const area = anew ? undefined : changed(grey, native.width);
+    if (area !== null) draw(area);
     if (shownGrey.length !== grey.length) shownGrey = new Uint8Array(grey.length);
     shownGrey.set(grey);
     shownLit = lit;
   }
   const relayout = () => {
-    if (place()) draw(0, 0, native.width, native.height);
+    if (place()) draw();
   };
   new ResizeObserver(relayout).observe(box);
   window.addEventListener('resize', relayout);
