@@ -250,9 +250,9 @@ MEASURE = """(async (shot) => {
 })(%s)"""
 
 
-def expect_whole_pixels(page, viewport, whole_only=False):
+def expect_whole_pixels(page, viewport):
     """The picture in the window's 4:3 box, enlarged by the smallest whole factors that reach
-    it and smoothly fitted; or, whole_only, by the largest that fit, as it is, with bars."""
+    it, as the desktop does, and smoothly fitted."""
     width, height = viewport
     page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
               mobile=False)
@@ -262,15 +262,10 @@ def expect_whole_pixels(page, viewport, whole_only=False):
     shot = page.call("Page.captureScreenshot", format="png")["data"]
     got = page.evaluate(MEASURE % ('"%s"' % shot))
     box_w, box_h = round(got["box"][0]), round(got["box"][1])
-    box = (min(box_w, box_h * 4 // 3), min(box_h, box_w * 3 // 4))
-    if whole_only:
-        factors = (box[0] // 640, box[1] // 200)
-        shown = (factors[0] * 640, factors[1] * 200)
-    else:
-        factors = (-(-box[0] // 640), -(-box[1] // 200))
-        shown = box
+    shown = (min(box_w, box_h * 4 // 3), min(box_h, box_w * 3 // 4))
+    factors = (-(-shown[0] // 640), -(-shown[1] // 200))
     place = got["place"]
-    what = "at %dx%d%s" % (viewport + (" with whole pixels only" if whole_only else "",))
+    what = "at %dx%d" % viewport
     if (place["w"], place["h"]) != shown or got["css"] != list(shown):
         fail("%s: the picture is shown %s (CSS %s), not %s" % (what, place, got["css"], shown))
     if (place["kx"], place["ky"]) != factors:
@@ -284,11 +279,10 @@ def expect_whole_pixels(page, viewport, whole_only=False):
             fail("%s: only %d runs of game pixels across their %s to measure" % (what, len(runs), name))
         # The desktop's rule blends a run's ends over one screen pixel at most, so a run of n
         # game pixels measures n times the scale within a quarter of a screen pixel or so;
-        # nearest neighbour at a fraction gives runs up to a whole pixel off. Whole pixels only
-        # are shown as they are.
+        # nearest neighbour at a fraction gives runs up to a whole pixel off.
         errors = [measured - n * scale for n, measured in runs]
         worst = max(range(len(runs)), key=lambda i: abs(errors[i]))
-        if abs(errors[worst]) > (0.01 if whole_only else 0.45):
+        if abs(errors[worst]) > 0.45:
             fail("%s: a run of %d game pixels is %.2f screen pixels in %s, not %.2f (of %d runs)"
                  % (what, runs[worst][0], runs[worst][1], name, runs[worst][0] * scale, len(runs)))
         got[name + "_error"] = (min(errors), max(errors), len(runs))
@@ -306,9 +300,6 @@ def test_pixels(build):
                   "heights by %.2f to %.2f (%d)"
                   % (viewport + (got["place"]["w"], got["place"]["h"], got["place"]["kx"],
                                  got["place"]["ky"]) + got["width_error"] + got["height_error"]))
-        page.call("Page.navigate", url=server.url("?scale=whole"))
-        wait_until_still(page)
-        expect_whole_pixels(page, (1366, 768), whole_only=True)
     finally:
         page.close()
         server.close()

@@ -1,4 +1,4 @@
-// The page's settings from its address: ?video=hercules&monitor=amber&volume=30&mute&scale=whole.
+// The page's settings from its address: ?video=hercules&monitor=amber&volume=30&mute.
 // Volume and mute the player last chose are kept in the browser (local storage) and hold when
 // the address does not name them.
 'use strict';
@@ -21,7 +21,6 @@ var VorkadelSettings = (() => {
     monitor: ['white', 'amber', 'green'].includes(params.get('monitor')) ? params.get('monitor') : 'white',
     volume: Number.isFinite(volumeParam) ? Math.min(100, Math.max(0, volumeParam)) : 50,
     mute: params.has('mute') || kept.mute === true,
-    wholePixels: params.get('scale') === 'whole',
   };
   // Called when the player moves the volume or the mute switch.
   settings.keepSound = () => {

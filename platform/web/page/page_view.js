@@ -2,15 +2,13 @@
 // fits, letterboxed on black; the native picture enlarged by whole numbers, nearest
 // neighbour, to at least the box, and that smoothly to the box. The enlargement is the view
 // canvas's backing store, where each changed picture redraws the rectangle that changed;
-// the browser scales it to its CSS size, which is the box in device pixels. With ?scale=whole
-// the enlargement is the largest that fits and is shown as it is, with bars. The native
-// canvas (#screen) lies under it in the same box, for the page's taps and for scripts.
+// the browser scales it to its CSS size, which is the box in device pixels. The native canvas
+// (#screen) lies under it in the same box, for the page's taps and for scripts.
 'use strict';
 
 var VorkadelView = (() => {
   const SHAPE_WIDTH = 4;
   const SHAPE_HEIGHT = 3;
-  const whole = VorkadelSettings.wholePixels;
 
   // The largest 4:3 area of the window, centred (the desktop's letterbox).
   function letterbox(width, height) {
@@ -19,23 +17,22 @@ var VorkadelView = (() => {
     return { w, h };
   }
   // The whole factor along one axis: the smallest that reaches the shown length (the
-  // desktop's), or with whole pixels only the largest that fits.
+  // desktop's crisp size).
   function factor(native, shown) {
-    return Math.max(1, whole ? Math.floor(shown / native) : Math.ceil(shown / native));
+    return Math.max(1, Math.ceil(shown / native));
   }
   // Where the picture goes in a room of device pixels: the factors, and the shown area.
   function layout(picture, room) {
     const box = letterbox(room.w, room.h);
-    const kx = factor(picture.w, box.w);
-    const ky = factor(picture.h, box.h);
-    const shown = whole ? { w: Math.min(kx * picture.w, room.w), h: Math.min(ky * picture.h, room.h) } : box;
-    return { kx, ky, x: (room.w - shown.w) >> 1, y: (room.h - shown.h) >> 1, w: shown.w, h: shown.h };
+    return {
+      kx: factor(picture.w, box.w), ky: factor(picture.h, box.h),
+      x: (room.w - box.w) >> 1, y: (room.h - box.h) >> 1, w: box.w, h: box.h,
+    };
   }
 
   const box = document.getElementById('screen-box');
   const native = document.getElementById('screen');
   const view = document.getElementById('view');
-  if (whole) view.classList.add('whole');
   const context = view.getContext('2d', { alpha: false });
   let placed = null;
   let placedFor = '';
