@@ -1,9 +1,9 @@
 """The web build in a headless Chromium, driven over the DevTools protocol.
 
-Serves a build folder on 127.0.0.1 with the project's own server (tools/web/serve_page.py),
-starts Debian's chromium with a fresh profile on a page of
-it, and offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard
-would, reading the canvas, reloading, and the page's own timing log (window.vorkadel.log).
+Serves a build folder's page on 127.0.0.1 with the project's own server
+(tools/web/serve_page.py), starts Debian's chromium with a fresh profile on a page of it, and
+offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard would,
+reading the canvas, reloading, and the page's own timing log (window.vorkadel.log).
 """
 
 import base64
@@ -19,7 +19,8 @@ import urllib.request
 
 import websocket
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "web"))
 import serve_page  # noqa: E402
 
 # Keys by the names the tests use: (key, code, text, Windows virtual key code).
