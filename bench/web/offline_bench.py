@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 from page_driver import Browser, PageServer, serve_page  # noqa: E402
 import page_test  # noqa: E402
+from page_offline_test import start  # noqa: E402
 
 LOADS = 5
 VIEWPORTS = ((390, 844, 3, True), (844, 390, 3, True), (1920, 1080, 1, False))
@@ -68,11 +69,6 @@ def complete_title_ms(page):
     return page.evaluate("window.vorkadel.log.filter(e => e.ev === 'frame').pop().t")
 
 
-def start_from_worker(page):
-    page.call("Page.reload", ignoreCache=False)
-    page.wait_for("document.readyState === 'complete' && !!window.vorkadel", 30, "the page")
-
-
 def network_bytes(page, since):
     return sum(e["params"]["encodedDataLength"] for e in page.events[since:]
                if e.get("method") == "Network.loadingFinished")
@@ -91,7 +87,7 @@ def visits(server):
         print("first visit: %d bytes on the wire (the page and the worker's copy): %s"
               % (first, ", ".join("%s %d" % request for request in server.asked)))
         before, asked = server.sent(), len(server.asked)
-        start_from_worker(page)
+        start(page)
         page_test.wait_until_still(page)
         # The worker's check for a new build may come a little later.
         deadline = time.time() + 10
@@ -102,12 +98,12 @@ def visits(server):
               % (server.sent() - before, ", ".join("%s %d" % request for request in server.asked[asked:])))
         worker_loads = [complete_title_ms(page)]
         for _ in range(LOADS - 1):
-            start_from_worker(page)
+            start(page)
             worker_loads.append(complete_title_ms(page))
         page.call("Network.emulateNetworkConditions", offline=True, latency=0,
                   downloadThroughput=-1, uploadThroughput=-1)
         before, since = server.sent(), len(page.events)
-        start_from_worker(page)
+        start(page)
         page_test.wait_until_still(page)
         print("second visit offline: %d bytes from the network to the page (the server got %d "
               "bytes of the worker's check for a new build, which the page's offline emulation "
@@ -154,8 +150,7 @@ def screenshots(server, folder):
         for width, height, ratio, mobile in VIEWPORTS:
             page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                       deviceScaleFactor=ratio, mobile=mobile)
-            page.call("Page.reload", ignoreCache=False)
-            page.wait_for("document.readyState === 'complete' && !!window.vorkadel", 30, "the page")
+            start(page)
             page_test.wait_until_still(page)
             shot = page.call("Page.captureScreenshot", format="png")["data"]
             path = os.path.join(folder, "page-%dx%d.png" % (width, height))

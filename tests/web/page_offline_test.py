@@ -11,6 +11,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.error
 import urllib.request
 
@@ -40,12 +41,20 @@ def wait_offline_ready(page):
 
 
 def start(page, url=None):
-    """A start of the page that the service worker may answer (no cache bypass)."""
+    """A start of the page that the service worker may answer (no cache bypass), once the new
+    document has loaded."""
+    since = len(page.events)
     if url:
         page.call("Page.navigate", url=url)
     else:
         page.call("Page.reload", ignoreCache=False)
-    page.wait_for("document.readyState === 'complete' && !!window.vorkadel", 30, "the page")
+    deadline = time.time() + 30
+    while not any(e.get("method") == "Page.loadEventFired" for e in page.events[since:]):
+        if time.time() > deadline:
+            fail("the page did not load again")
+        page.evaluate("0")
+        time.sleep(0.02)
+    page.wait_for("!!window.vorkadel", 30, "the page's scripts")
 
 
 def first_visit(server):
