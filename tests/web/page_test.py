@@ -315,7 +315,6 @@ def test_two_pages(server):
                        "the first page's save stored")
         for key in ("T", "A", "B", "B", "ENTER"):
             second.type_key(key)
-        second.wait_for("window.vorkadel.log.filter(e => e.ev === 'stored').length > 1", 10)  # TEMP
         first.close_page(second)
         third = first.open_page(server.url())
         third.wait_for("!!window.vorkadel", 20)

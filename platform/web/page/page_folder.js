@@ -25,8 +25,20 @@ var VorkadelFolder = (() => {
   const note = VorkadelLog.note;
 
   let folderOpened;
+  let folderOpen = false;
   const folderReady = new Promise((resolve) => (folderOpened = resolve));
   let database = null;
+  // Every tab's copy follows what any tab stores: even a save made while its page is being
+  // closed, when nothing stored can be read any more, places its entry into the latest table.
+  const folderNews = typeof BroadcastChannel === 'function' ? new BroadcastChannel('VORKADEL ' + FOLDER) : null;
+  if (folderNews) {
+    folderNews.onmessage = (event) => {
+      const news = event.data;
+      if (folderOpen && news && inFolder(news.path) && news.contents instanceof Uint8Array) {
+        FS.writeFile(news.path, news.contents);
+      }
+    };
+  }
 
   function request(r) {
     return new Promise((resolve, reject) => {
@@ -93,6 +105,7 @@ var VorkadelFolder = (() => {
     if (!database) return NOT_STORED;
     try {
       await writeStored(path, contents, false);
+      if (folderNews) folderNews.postMessage({ path, contents });
       note({ ev: 'stored', path });
       return STORED;
     } catch (e) {
@@ -104,9 +117,11 @@ var VorkadelFolder = (() => {
   // For the machine's table lock and sync of an open file; files outside the folder are the
   // tab's own.
   const heldLocks = new Map();
+  // While the page is being closed, no lock or read would come back: the save goes out at once
+  // (the storage commits what it was sent).
   async function lockFile(fd, exclusive, waitMs) {
     const path = folderPath(fd);
-    if (!path) return NO_LOCK;
+    if (!path || VorkadelTurns.closing()) return NO_LOCK;
     const outcome = await takeLock(path, exclusive, (release) => heldLocks.set(fd, release));
     await refresh(path);
     return outcome;
@@ -144,6 +159,7 @@ var VorkadelFolder = (() => {
       if (database) await writeStored(path, contents, true).catch((e) => console.error(e));
     }
     FS.chdir(FOLDER);
+    folderOpen = true;
     folderOpened();
   }
 
