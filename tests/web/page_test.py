@@ -294,32 +294,37 @@ def test_imports(server):
         page.close()
 
 
-def test_two_pages(server):
-    """Two pages of one origin: one imports after the other has opened, both play, both
-    players' names are kept; the second page is closed at once after its Enter."""
-    start = [("ANNA", 9000), ("BERT", 800), ("CEES", 70), ("DIRK", 6), ("EVA", 0), ("FRANS", 0)]
+def test_one_origin(server):
+    """Pages of one origin: one imports after the others have opened, all three play at once
+    and each player types a name; the first page saves, the second saves after it, and the
+    third is closed at once after its Enter. Every name is kept where it ranks."""
+    start = [("ANNA", 9000), ("BERT", 800), ("CEES", 0), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
     first = Browser(server.url())
     try:
-        second = first.open_page(server.url())
-        wait_until_still(first)
-        wait_until_still(second)
-        import_outcome(second, js_bytes(high_score_file(start)))
-        play_shots(first, second)
-        for page in (first, second):
+        pages = [first, first.open_page(server.url()), first.open_page(server.url())]
+        for page in pages:
+            wait_until_still(page)
+        import_outcome(pages[2], js_bytes(high_score_file(start)))
+        play_shots(*pages)
+        for page in pages:
             wait_for_name_entry(page)
             if "ANNA" not in screen_text(page):
-                fail("the table the other page imported is not shown:\n%s" % screen_text(page))
-        for key in ("T", "A", "B", "A", "ENTER"):
-            first.type_key(key)
-        first.wait_for("window.vorkadel.log.some(e => e.ev === 'stored')", 10,
-                       "the first page's save stored")
-        for key in ("T", "A", "B", "B", "ENTER"):
-            second.type_key(key)
-        first.close_page(second)
-        third = first.open_page(server.url())
-        third.wait_for("!!window.vorkadel", 20)
-        names = names_in(stored_table(third))
-        if "TABA" not in names or "TABB" not in names or names[:1] != ["ANNA"]:
+                fail("the table another page imported is not shown:\n%s" % screen_text(page))
+        for page, name in zip(pages, ("TABA", "TABB", "TABC")):
+            stores = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'stored').length")
+            for key in list(name) + ["ENTER"]:
+                page.type_key(key)
+            if page is pages[2]:
+                first.close_page(page)
+            else:
+                page.wait_for("window.vorkadel.log.filter(e => e.ev === 'stored').length > %d"
+                              % stores, 10, "the save of %s stored" % name)
+        if "TABA" not in screen_text(pages[1]):
+            fail("the second page does not show the first one's entry:\n%s" % screen_text(pages[1]))
+        later = first.open_page(server.url())
+        later.wait_for("!!window.vorkadel", 20)
+        names = names_in(stored_table(later))
+        if not {"TABA", "TABB", "TABC"} <= set(names) or names[:2] != ["ANNA", "BERT"]:
             fail("the stored table holds %s" % names)
     finally:
         first.close()
@@ -341,8 +346,8 @@ def main():
             test_whole_game(server)
         elif case == "imports":
             test_imports(server)
-        elif case == "two_pages":
-            test_two_pages(server)
+        elif case == "one_origin":
+            test_one_origin(server)
         else:
             fail("no test case %s" % case)
     finally:
