@@ -39,7 +39,8 @@ class NameEditor {
 
  private:
   void placeCursor() {
-    pc_.screen.locateText(row_, static_cast<std::int16_t>(FIELD_COLUMN - 1 + field_.cursorPos), 1);
+    pc_.screen.locateText(row_, static_cast<std::int16_t>(FIELD_COLUMN - 1 + field_.cursorPos),
+                               1);
   }
 
   void printAtCursor(std::string_view text) {
