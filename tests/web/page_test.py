@@ -295,13 +295,14 @@ def test_imports(server):
 
 
 def test_one_origin(server):
-    """Pages of one origin: one imports after the others have opened, all three play at once
-    and each player types a name; the first page saves, the second saves after it, and the
-    third is closed at once after its Enter. Every name is kept where it ranks."""
+    """Pages of one origin: one imports after the others have opened, all play at once and
+    each player types a name; the first page saves, the second saves after it, the third is
+    closed at once after its Enter, and the fourth finds the browser's storage full. Every
+    stored name is kept where it ranks; the full storage shows the game's disk error box."""
     start = [("ANNA", 9000), ("BERT", 800), ("CEES", 0), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
     first = Browser(server.url())
     try:
-        pages = [first, first.open_page(server.url()), first.open_page(server.url())]
+        pages = [first] + [first.open_page(server.url()) for _ in range(3)]
         for page in pages:
             wait_until_still(page)
         import_outcome(pages[2], js_bytes(high_score_file(start)))
@@ -310,12 +311,17 @@ def test_one_origin(server):
             wait_for_name_entry(page)
             if "ANNA" not in screen_text(page):
                 fail("the table another page imported is not shown:\n%s" % screen_text(page))
-        for page, name in zip(pages, ("TABA", "TABB", "TABC")):
+        pages[3].evaluate("IDBObjectStore.prototype.put = () => {"
+                          " throw new DOMException('full', 'QuotaExceededError'); }")
+        for page, name in zip(pages, ("TABA", "TABB", "TABC", "TABD")):
             stores = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'stored').length")
             for key in list(name) + ["ENTER"]:
                 page.type_key(key)
             if page is pages[2]:
                 first.close_page(page)
+            elif page is pages[3]:
+                page.wait_for("window.vorkadel.screenText().join('').includes('Disk fout')", 10,
+                              "the disk error box of the page whose storage is full")
             else:
                 page.wait_for("window.vorkadel.log.filter(e => e.ev === 'stored').length > %d"
                               % stores, 10, "the save of %s stored" % name)
@@ -324,7 +330,8 @@ def test_one_origin(server):
         later = first.open_page(server.url())
         later.wait_for("!!window.vorkadel", 20)
         names = names_in(stored_table(later))
-        if not {"TABA", "TABB", "TABC"} <= set(names) or names[:2] != ["ANNA", "BERT"]:
+        if (not {"TABA", "TABB", "TABC"} <= set(names) or "TABD" in names
+                or names[:2] != ["ANNA", "BERT"]):
             fail("the stored table holds %s" % names)
     finally:
         first.close()
