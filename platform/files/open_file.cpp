@@ -10,8 +10,8 @@ namespace vorkadel {
 
 namespace {
 
-// A table lock that could not be had within its wait is gone without: a held-up game must not
-// hold up this one.
+// Only a lock that was had is let go: one that was not had within its wait was gone without, so
+// that a held-up game does not hold up this one.
 void releaseTableLock(SystemCalls& calls, OpenFile& file) {
   if (file.tableLocked) calls.unlockTable(file.fd);
   file.tableLocked = false;

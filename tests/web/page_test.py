@@ -290,6 +290,13 @@ def test_imports(server):
         page.reload()
         if stored_table(page) != table:
             fail("after a reload the stored table is %s" % list(stored_table(page)))
+        # A holder of the table's lock that never lets go delays an import by the lock's wait.
+        page.evaluate("navigator.locks.request('VORKADEL /vorkadel/VORKADEL.HS',"
+                      " () => new Promise(() => {})) && 1")
+        started = time.time()
+        if not import_outcome(page, js_bytes(table[:19]))["ok"] or stored_table(page) != table[:19]:
+            fail("an import beside a lock that is never let go was not stored")
+        print("import and export beside a held lock: %.1f s" % (time.time() - started))
     finally:
         page.close()
 

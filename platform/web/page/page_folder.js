@@ -9,7 +9,7 @@ var VorkadelFolder = (() => {
   // What a VORKADEL.HS can be: six records of 19 bytes, or fewer bytes (an empty file is a
   // fresh table; records cut short read as zero bytes).
   const HIGH_SCORE_BYTES = 114;
-  const LOCK_WAIT_MS = 1000;
+  const LOCK_WAIT_MS = 1000;  // as the machine's table lock waits
   // The game looks for its own program and the driver in its folder; in the page both are
   // built in, and these files only say so.
   const PROGRAM_FILES = { 'VORKADEL.EXE': 'VORKADEL in this page\n', 'KWTHERC.COM': 'KWTHERC built into this page\n' };
@@ -76,11 +76,11 @@ var VorkadelFolder = (() => {
 
   // The origin's Web Lock of the file; a closed tab lets go of its locks. keep(release) is
   // called once it is held.
-  function takeLock(path, exclusive, keep) {
+  function takeLock(path, exclusive, waitMs, keep) {
     if (!navigator.locks) return Promise.resolve(NO_LOCK);
     return new Promise((resolve) => {
       const controller = new AbortController();
-      const timer = setTimeout(() => controller.abort(), LOCK_WAIT_MS);
+      const timer = setTimeout(() => controller.abort(), waitMs);
       navigator.locks.request('VORKADEL ' + path,
         { mode: exclusive ? 'exclusive' : 'shared', signal: controller.signal }, () => {
           clearTimeout(timer);
@@ -122,7 +122,7 @@ var VorkadelFolder = (() => {
   async function lockFile(fd, exclusive, waitMs) {
     const path = folderPath(fd);
     if (!path || VorkadelTurns.closing()) return NO_LOCK;
-    const outcome = await takeLock(path, exclusive, (release) => heldLocks.set(fd, release));
+    const outcome = await takeLock(path, exclusive, waitMs, (release) => heldLocks.set(fd, release));
     await refresh(path);
     return outcome;
   }
@@ -165,7 +165,7 @@ var VorkadelFolder = (() => {
 
   async function withTableLock(exclusive, work) {
     let release = null;
-    await takeLock(HIGH_SCORES, exclusive, (r) => (release = r));
+    await takeLock(HIGH_SCORES, exclusive, LOCK_WAIT_MS, (r) => (release = r));
     try {
       return await work();
     } finally {
