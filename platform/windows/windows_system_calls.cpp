@@ -1,0 +1,124 @@
+// The file services' calls on Windows: wide paths, binary mode, reads and writes at an offset,
+// and Windows' own errors mapped to the errno values the file services know.
+
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+
+#include "platform/files/system_calls.h"
+#include "platform/windows/utf16.h"
+#include "platform/windows/windows_errors.h"
+
+namespace vorkadel {
+
+namespace {
+
+int lastError() {
+  return -errnoForWindowsError(::GetLastError());
+}
+
+HANDLE handleOf(int fd) {
+  return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+DWORD accessOf(int flags) {
+  switch (flags & (O_RDONLY | O_WRONLY | O_RDWR)) {
+    case O_WRONLY:
+      return GENERIC_WRITE;
+    case O_RDWR:
+      return GENERIC_READ | GENERIC_WRITE;
+    default:
+      return GENERIC_READ;
+  }
+}
+
+DWORD dispositionOf(int flags) {
+  if ((flags & O_CREAT) != 0) {
+    if ((flags & O_EXCL) != 0) return CREATE_NEW;
+    return (flags & O_TRUNC) != 0 ? CREATE_ALWAYS : OPEN_ALWAYS;
+  }
+  return (flags & O_TRUNC) != 0 ? TRUNCATE_EXISTING : OPEN_EXISTING;
+}
+
+OVERLAPPED at(std::int64_t offset) {
+  OVERLAPPED position{};
+  position.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(offset) & 0xFFFF'FFFFu);
+  position.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+  return position;
+}
+
+// One call moves at most this much; the callers loop over short transfers.
+constexpr std::size_t MAX_TRANSFER = 1u << 30;
+
+class WindowsSystemCalls final : public SystemCalls {
+ public:
+  // Others may read, write and rename the file while it is open, as on POSIX; a new file
+  // without any write permission is made read-only.
+  int open(const char* path, int flags, mode_t mode) override {
+    const DWORD attributes = (flags & O_CREAT) != 0 && (mode & 0222) == 0
+                                 ? FILE_ATTRIBUTE_READONLY
+                                 : FILE_ATTRIBUTE_NORMAL;
+    const HANDLE handle = ::CreateFileW(
+        widened(path).c_str(), accessOf(flags), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, dispositionOf(flags), attributes, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return lastError();
+    // Binary mode: the C runtime never translates line ends in the file's bytes.
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle),
+                                     (flags & (O_RDONLY | O_WRONLY | O_RDWR)) | O_BINARY);
+    if (fd < 0) {
+      ::CloseHandle(handle);
+      return -EMFILE;
+    }
+    return fd;
+  }
+  int close(int fd) override { return ::_close(fd) == 0 ? 0 : -errno; }
+  int fstat(int fd, struct stat& status) override {
+    return ::fstat(fd, &status) == 0 ? 0 : -errno;
+  }
+  std::int64_t pread(int fd, std::span<std::uint8_t> buffer, std::int64_t offset) override {
+    OVERLAPPED position = at(offset);
+    DWORD done = 0;
+    const auto wanted = static_cast<DWORD>(std::min(buffer.size(), MAX_TRANSFER));
+    if (::ReadFile(handleOf(fd), buffer.data(), wanted, &done, &position)) return done;
+    return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : lastError();
+  }
+  std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) override {
+    OVERLAPPED position = at(offset);
+    DWORD done = 0;
+    const auto wanted = static_cast<DWORD>(std::min(data.size(), MAX_TRANSFER));
+    if (::WriteFile(handleOf(fd), data.data(), wanted, &done, &position)) return done;
+    return lastError();
+  }
+  // Windows fills a file that grows with zero bytes; the allocation reserves the disk space
+  // first, so that a full disk is found here and not at the write.
+  int allocate(int fd, std::int64_t offset, std::int64_t length) override {
+    const HANDLE handle = handleOf(fd);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(handle, &size)) return lastError();
+    const std::int64_t end = offset + length;
+    if (size.QuadPart >= end) return 0;
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = end;
+    if (!::SetFileInformationByHandle(handle, FileAllocationInfo, &allocation,
+                                      sizeof allocation)) {
+      return lastError();
+    }
+    FILE_END_OF_FILE_INFO endOfFile{};
+    endOfFile.EndOfFile.QuadPart = end;
+    if (!::SetFileInformationByHandle(handle, FileEndOfFileInfo, &endOfFile, sizeof endOfFile)) {
+      return lastError();
+    }
+    return 0;
+  }
+  int fdatasync(int fd) override { return ::FlushFileBuffers(handleOf(fd)) ? 0 : lastError(); }
+};
+
+}  // namespace
+
+SystemCalls& posixSystemCalls() {
+  static WindowsSystemCalls calls;
+  return calls;
+}
+
+}  // namespace vorkadel
