@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "platform/files/system_calls.h"
 #include "platform/windows/utf16.h"
@@ -48,6 +49,19 @@ OVERLAPPED at(std::int64_t offset) {
   return position;
 }
 
+// No file system of Windows takes a name of more than 255 characters (UTF-8 continuation
+// bytes do not count); some report a longer one as a missing path.
+bool hasTooLongName(std::string_view path) {
+  constexpr std::size_t LONGEST_NAME = 255;
+  std::size_t length = 0;
+  for (const char c : path) {
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+    length = (c == '\\' || c == '/') ? 0 : length + 1;
+    if (length > LONGEST_NAME) return true;
+  }
+  return false;
+}
+
 // One call moves at most this much; the callers loop over short transfers.
 constexpr std::size_t MAX_TRANSFER = 1u << 30;
 
@@ -56,6 +70,7 @@ class WindowsSystemCalls final : public SystemCalls {
   // Others may read, write and rename the file while it is open, as on POSIX; a new file
   // without any write permission is made read-only.
   int open(const char* path, int flags, mode_t mode) override {
+    if (hasTooLongName(path)) return -ENAMETOOLONG;
     const DWORD attributes = (flags & O_CREAT) != 0 && (mode & 0222) == 0
                                  ? FILE_ATTRIBUTE_READONLY
                                  : FILE_ATTRIBUTE_NORMAL;
@@ -90,20 +105,14 @@ class WindowsSystemCalls final : public SystemCalls {
     if (::WriteFile(handleOf(fd), data.data(), wanted, &done, &position)) return done;
     return lastError();
   }
-  // Windows fills a file that grows with zero bytes; the allocation reserves the disk space
-  // first, so that a full disk is found here and not at the write.
+  // A file that grows is filled with zero bytes, and its new end takes its disk space at once:
+  // a full disk is found here and not at the write.
   int allocate(int fd, std::int64_t offset, std::int64_t length) override {
     const HANDLE handle = handleOf(fd);
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(handle, &size)) return lastError();
     const std::int64_t end = offset + length;
     if (size.QuadPart >= end) return 0;
-    FILE_ALLOCATION_INFO allocation{};
-    allocation.AllocationSize.QuadPart = end;
-    if (!::SetFileInformationByHandle(handle, FileAllocationInfo, &allocation,
-                                      sizeof allocation)) {
-      return lastError();
-    }
     FILE_END_OF_FILE_INFO endOfFile{};
     endOfFile.EndOfFile.QuadPart = end;
     if (!::SetFileInformationByHandle(handle, FileEndOfFileInfo, &endOfFile, sizeof endOfFile)) {
