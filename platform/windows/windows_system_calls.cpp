@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string_view>
 
 #include "platform/files/system_calls.h"
@@ -60,6 +61,12 @@ bool hasTooLongName(std::string_view path) {
     if (length > LONGEST_NAME) return true;
   }
   return false;
+}
+
+std::int64_t hostNowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 // One call moves at most this much; the callers loop over short transfers.
@@ -121,6 +128,26 @@ class WindowsSystemCalls final : public SystemCalls {
     return 0;
   }
   int fdatasync(int fd) override { return ::FlushFileBuffers(handleOf(fd)) ? 0 : lastError(); }
+  // LockFileEx locks belong to the handle, as the table lock must. A wait cannot be bounded
+  // without overlapped handles, so the lock is tried again every millisecond until it runs out.
+  int lockTable(int fd, bool exclusive, int wait_ms) override {
+    const DWORD mode = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    const std::int64_t deadline_ns = hostNowNs() + std::int64_t{wait_ms} * 1'000'000;
+    while (true) {
+      OVERLAPPED range = at(TABLE_LOCK_OFFSET);
+      if (::LockFileEx(handleOf(fd), mode, 0, TABLE_LOCK_LENGTH, 0, &range)) return 0;
+      const DWORD failure = ::GetLastError();
+      if (failure != ERROR_LOCK_VIOLATION && failure != ERROR_IO_PENDING) {
+        return -errnoForWindowsError(failure);
+      }
+      if (hostNowNs() >= deadline_ns) return -ETIMEDOUT;
+      ::Sleep(1);
+    }
+  }
+  int unlockTable(int fd) override {
+    OVERLAPPED range = at(TABLE_LOCK_OFFSET);
+    return ::UnlockFileEx(handleOf(fd), 0, TABLE_LOCK_LENGTH, 0, &range) ? 0 : lastError();
+  }
 };
 
 }  // namespace
