@@ -27,6 +27,7 @@ run_side() {
   mkdir -p "$work/$side" && cd "$work/$side" || exit 1
   cp "$driver" KWTHERC.COM
   printf 'MZ' > VORKADEL.EXE
+  : > VORKADEL.HS
   "$runner" --keys ../keys.txt --snapshot 2:title.png --text 2:title.txt --snapshot 20:game.png \
     --text 45:late.txt --snapshot 53:scores.png --tones tones.txt --until 70 "$@" \
     > out.txt 2> err.txt
