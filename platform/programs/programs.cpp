@@ -25,7 +25,8 @@ void Programs::runProgram(std::string_view command) {
   if (command.size() > MAX_COMMAND_CHARACTERS || command.find('\0') != std::string_view::npos) {
     return errors_.raise(error::ILLEGAL_FUNCTION_CALL);
   }
-  const int failure = runAndWait(commandInterpreter(), interpreterArguments(hostCommandOf(command)));
+  const int failure =
+      runAndWait(commandInterpreter(), interpreterArguments(hostCommandOf(command)));
   if (failure == 0) return;
   errors_.raise(failure == ENOMEM ? error::OUT_OF_MEMORY : error::ILLEGAL_FUNCTION_CALL);
 }

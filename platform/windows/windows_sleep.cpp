@@ -2,9 +2,8 @@
 // waitable timer where Windows has one (10 since 1803), and the 1 ms timer resolution while the
 // program runs, for the other waits (a nap on an empty poll) and as the fallback.
 
-#include <windows.h>
-
 #include <timeapi.h>
+#include <windows.h>
 
 #include "platform/host/real_time.h"
 
@@ -28,10 +27,10 @@ const FineTimerResolution fineResolution;
 class WaitableTimer {
  public:
   WaitableTimer()
-      : handle_(::CreateWaitableTimerExW(nullptr, nullptr,
-                                         CREATE_WAITABLE_TIMER_HIGH_RESOLUTION_FLAG,
-                                         TIMER_ALL_ACCESS)) {
-    if (handle_ == nullptr) handle_ = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+      : handle_(::CreateWaitableTimerExW(
+            nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION_FLAG, TIMER_ALL_ACCESS)) {
+    if (handle_ == nullptr)
+      handle_ = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
   }
   ~WaitableTimer() {
     if (handle_ != nullptr) ::CloseHandle(handle_);

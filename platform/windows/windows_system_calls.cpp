@@ -78,12 +78,11 @@ class WindowsSystemCalls final : public SystemCalls {
   // without any write permission is made read-only.
   int open(const char* path, int flags, mode_t mode) override {
     if (hasTooLongName(path)) return -ENAMETOOLONG;
-    const DWORD attributes = (flags & O_CREAT) != 0 && (mode & 0222) == 0
-                                 ? FILE_ATTRIBUTE_READONLY
-                                 : FILE_ATTRIBUTE_NORMAL;
-    const HANDLE handle = ::CreateFileW(
-        widened(path).c_str(), accessOf(flags), FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, dispositionOf(flags), attributes, nullptr);
+    const DWORD attributes = (flags & O_CREAT) != 0 && (mode & 0222) == 0 ? FILE_ATTRIBUTE_READONLY
+                                                                          : FILE_ATTRIBUTE_NORMAL;
+    const HANDLE handle = ::CreateFileW(widened(path).c_str(), accessOf(flags),
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, dispositionOf(flags), attributes, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return lastError();
     // Binary mode: the C runtime never translates line ends in the file's bytes.
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle),
@@ -95,9 +94,7 @@ class WindowsSystemCalls final : public SystemCalls {
     return fd;
   }
   int close(int fd) override { return ::_close(fd) == 0 ? 0 : -errno; }
-  int fstat(int fd, struct stat& status) override {
-    return ::fstat(fd, &status) == 0 ? 0 : -errno;
-  }
+  int fstat(int fd, struct stat& status) override { return ::fstat(fd, &status) == 0 ? 0 : -errno; }
   std::int64_t pread(int fd, std::span<std::uint8_t> buffer, std::int64_t offset) override {
     OVERLAPPED position = at(offset);
     DWORD done = 0;
