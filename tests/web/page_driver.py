@@ -1,16 +1,10 @@
 """The web build in a headless Chromium, driven over the DevTools protocol.
 
-<<<<<<< HEAD
 Serves a build folder's page on 127.0.0.1 with the project's own server
 (tools/web/serve_page.py), starts Debian's chromium with a fresh profile on a page of it, and
 offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard would,
-reading the canvas, reloading, and the page's own timing log (window.vorkadel.log).
-=======
-Serves a build folder on 127.0.0.1, starts Debian's chromium with a fresh profile on a page of
-it, and offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard
-would, reading the canvas, reloading, the page's own timing log (window.vorkadel.log), and more
-pages of the same profile, which share the origin's storage.
->>>>>>> main
+reading the canvas, reloading, the page's own timing log (window.vorkadel.log), and more pages
+of the same profile, which share the origin's storage.
 """
 
 import base64
