@@ -359,6 +359,11 @@ def test_serving(build):
         server.close()
 
 
+# The notice's sentence once it is shown (the document may not be there yet).
+NOTICE = ("(() => { const notice = document.getElementById('notice');"
+          " return notice && !notice.hidden && notice.textContent; })()")
+
+
 def test_notices(build):
     """A page opened from a file, and one whose program file is missing, say so in words."""
     folder = tempfile.mkdtemp(prefix="vorkadel-page.")
@@ -366,8 +371,7 @@ def test_notices(build):
         copy_page(build, folder)
         page = Browser("file://" + os.path.join(folder, "index.html"))
         try:
-            said = page.wait_for("!document.getElementById('notice').hidden && "
-                                 "document.getElementById('notice').textContent", 20, "the notice")
+            said = page.wait_for(NOTICE, 20, "the notice")
             if "serve this folder with a web server" not in said or "python3 -m http.server" not in said:
                 fail("from a file the page says %r" % said)
         finally:
@@ -378,9 +382,7 @@ def test_notices(build):
                 os.rename(os.path.join(folder, missing), os.path.join(folder, missing + ".away"))
                 page = Browser(server.url())
                 try:
-                    said = page.wait_for("!document.getElementById('notice').hidden && "
-                                         "document.getElementById('notice').textContent", 20,
-                                         "the notice without %s" % missing)
+                    said = page.wait_for(NOTICE, 20, "the notice without %s" % missing)
                     if "%s is missing" % missing not in said or "ASSERTIONS" in said:
                         fail("without %s the page says %r" % (missing, said))
                 finally:
