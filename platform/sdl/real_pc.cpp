@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
-#include "platform/host/driver_marker.h"
 #include "platform/core/program_runner.h"
+#include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
 #include "platform/programs/host_processes.h"
 #include "platform/sdl/audio_output.h"
@@ -41,13 +43,16 @@ std::int64_t unixMicroseconds() {
 struct StartEnvironment {
   bool afterDriver = false;
   bool herculesDriverResident = false;
-  std::string tracePath;  // empty: no trace
+  bool videoDriverChosen = false;  // the player named SDL's video driver
+  std::string tracePath;           // empty: no trace
 };
 
 StartEnvironment takeStartEnvironment() {
   StartEnvironment environment;
   environment.afterDriver = takeDriverStartedMark();
   environment.herculesDriverResident = herculesDriverResident();
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  environment.videoDriverChosen = videoDriver != nullptr && videoDriver[0] != '\0';
   const char* tracePath = std::getenv("VORKADEL_TRACE");
   if (tracePath != nullptr) environment.tracePath = tracePath;
   return environment;
@@ -61,8 +66,17 @@ std::unique_ptr<Trace> openTrace(const std::string& path) {
   return trace;
 }
 
-void reportNoDisplay() {
-  std::cerr << "VORKADEL: no display to open a window on (" << SDL_GetError()
+// Why there is no display to show the game on, or nothing. Without a desktop SDL falls back to
+// drivers that show nothing; a window there would run the game unseen until killed.
+std::optional<std::string> missingDisplay(bool videoDriverChosen) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (videoDriverChosen || (driver != "offscreen" && driver != "dummy")) return std::nullopt;
+  return "only SDL's video driver '" + std::string(driver) + "', which shows nothing";
+}
+
+void reportNoDisplay(const std::string& why) {
+  std::cerr << "VORKADEL: no display to open a window on (" << why
             << "); start it in a desktop session, or without one under xvfb-run\n";
 }
 
@@ -141,10 +155,13 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
   std::optional<ProgramOutcome> outcome;
   {
     SdlLibrary sdl;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0)
-      outcome = runWithDisplay(parse.settings, environment, program);
+    if (const std::optional<std::string> why = missingDisplay(environment.videoDriverChosen)) {
+      reportNoDisplay(*why);
+      return NO_DISPLAY_STATUS;
+    }
+    outcome = runWithDisplay(parse.settings, environment, program);
     if (!outcome) {
-      reportNoDisplay();
+      reportNoDisplay(SDL_GetError());
       return NO_DISPLAY_STATUS;
     }
   }
