@@ -139,7 +139,11 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program) {
   const StartEnvironment environment = takeStartEnvironment();
   const std::vector<std::string> words(argv + 1, argv + argc);
-  const SettingsParse parse = settingsForStart(words, std::cerr);
+  // The fresh start after the driver reads the same file for the same player's command, which
+  // has shown its warnings once already.
+  std::ostream silenced(nullptr);
+  const SettingsParse parse =
+      settingsForStart(words, environment.afterDriver ? silenced : std::cerr);
   if (parse.error) {
     std::cerr << "VORKADEL: " << *parse.error << " (--help lists the settings)\n";
     return BAD_SETTINGS_STATUS;

@@ -26,15 +26,18 @@ struct SettingsFileParse {
 };
 
 // Lines `key = value` with the command line's names without the dashes; blanks around both,
-// blank lines and '#' comments are allowed; a later line wins over an earlier one.
+// blank lines and '#' comments are allowed; a later line wins over an earlier one. A UTF-8
+// byte-order mark at the start is no part of the first line.
 SettingsFileParse parseSettingsFile(std::string_view text);
 
 // $XDG_CONFIG_HOME/vorkadel/vorkadel.conf, else $HOME/.config/vorkadel/vorkadel.conf; nothing
 // when neither is usable (unset, empty or relative).
 std::optional<std::string> settingsFilePath(const char* xdgConfigHome, const char* home);
 
-// The settings of this start: the file's, then the words. Each problem of the file is one
-// warning naming the file and the line. Reads the environment: call before any thread starts.
+// The settings of this start: the file's, then the words. Only a regular file is read. Each
+// problem of the file is one warning naming the file and the line, the first ten of them and
+// then one line with the number left out; every byte shown is printable. Reads the
+// environment: call before any thread starts.
 SettingsParse settingsForStart(const std::vector<std::string>& words, std::ostream& warnings);
 
 }  // namespace vorkadel
