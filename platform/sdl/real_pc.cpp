@@ -45,10 +45,21 @@ struct StartEnvironment {
   bool herculesDriverResident = false;
   bool videoDriverChosen = false;  // the player named SDL's video driver
   std::string tracePath;           // empty: no trace
+  std::string command;             // the player's command, for the help
 };
 
-StartEnvironment takeStartEnvironment() {
+// The player's command: the launcher's name, which it passes on, as the game runs under its
+// DOS name in the game folder; else this program's own name.
+std::string playersCommand(const char* argv0) {
+  const char* launcher = std::getenv("VORKADEL_COMMAND");
+  if (launcher != nullptr && launcher[0] != '\0') return launcher;
+  const std::string_view program = argv0 != nullptr ? argv0 : "VORKADEL.EXE";
+  return std::string(program.substr(program.find_last_of('/') + 1));
+}
+
+StartEnvironment takeStartEnvironment(const char* argv0) {
   StartEnvironment environment;
+  environment.command = playersCommand(argv0);
   environment.afterDriver = takeDriverStartedMark();
   environment.herculesDriverResident = herculesDriverResident();
   const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
@@ -137,7 +148,7 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 // The environment is written only here, while this is the process's only thread: before SDL
 // and the game start, and after they have ended, just before the fresh start's exec.
 int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program) {
-  const StartEnvironment environment = takeStartEnvironment();
+  const StartEnvironment environment = takeStartEnvironment(argc > 0 ? argv[0] : nullptr);
   const std::vector<std::string> words(argv + 1, argv + argc);
   // The fresh start after the driver reads the same file for the same player's command, which
   // has shown its warnings once already.
@@ -145,11 +156,12 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
   const SettingsParse parse =
       settingsForStart(words, environment.afterDriver ? silenced : std::cerr);
   if (parse.error) {
-    std::cerr << "VORKADEL: " << *parse.error << " (--help lists the settings)\n";
+    std::cerr << "VORKADEL: " << *parse.error << " (" << printable(environment.command)
+              << " --help lists the settings)\n";
     return BAD_SETTINGS_STATUS;
   }
   if (parse.help) {
-    std::cout << settingsHelp();
+    std::cout << settingsHelp(environment.command);
     return 0;
   }
   if (parse.version) {

@@ -43,8 +43,9 @@ SettingsParse parseSettings(const std::vector<std::string>& words, const Machine
   return parse;
 }
 
-std::string settingsHelp() {
-  return "Usage: VORKADEL.EXE [setting...]\n"
+std::string settingsHelp(std::string_view command) {
+  return "Usage: " + printable(command) +
+         " [setting...]\n"
          "The PC the game runs on:\n"
          "  --video cga|hercules   display adapter (default cga); the Hercules mode needs\n"
          "                         KWTHERC.COM, which the game runs itself\n"

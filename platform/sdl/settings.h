@@ -21,7 +21,8 @@ struct SettingsParse {
 // The command line's words, over the settings given (those of the settings file).
 SettingsParse parseSettings(const std::vector<std::string>& words,
                             const MachineSettings& base = {});
-std::string settingsHelp();
+// The help text; its usage line names the command as the player typed it.
+std::string settingsHelp(std::string_view command);
 std::string versionText();
 
 }  // namespace vorkadel

@@ -30,6 +30,22 @@ var VorkadelPage = (() => {
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
+  const volume = document.getElementById('volume');
+  const mute = document.getElementById('mute');
+  function showSound() {
+    volume.value = settings.volume;
+    mute.checked = settings.mute;
+    applyVolume();
+  }
+  // The settings the program read from the address; a refused pair is named in the console.
+  function useSettings(chosen) {
+    Object.assign(settings, chosen);
+    showSound();
+  }
+  function warn(text) {
+    console.warn(text);
+    note({ ev: 'warning', text });
+  }
   function wireControls() {
     const byId = (id) => document.getElementById(id);
     byId('fullscreen').onclick = toggleFullscreen;
@@ -42,10 +58,7 @@ var VorkadelPage = (() => {
       if (chooser.files.length) await importHighScores(await chooser.files[0].arrayBuffer());
       chooser.value = '';
     };
-    const volume = byId('volume');
-    const mute = byId('mute');
-    volume.value = settings.volume;
-    mute.checked = settings.mute;
+    showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); };
     for (const control of document.querySelectorAll('#controls button, #controls input')) {
@@ -74,7 +87,8 @@ var VorkadelPage = (() => {
       note({ ev: 'key_taken', character, scanCode, change: changeCount }),
     counted: (passes, start, end) => note({ ev: 'count', passes, start, end }),
     openGameFolder: VorkadelFolder.openGameFolder, driverResident: VorkadelFolder.driverResident,
-    installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded,
+    installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
+    warn,
   };
 })();
 
