@@ -2,23 +2,22 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-EM_JS(int, vorkadel_address_pair_count, (), {
-  return [...new URLSearchParams(location.search)].length;
+EM_JS(int, vorkadel_address_pair_count, (),
+      { return [... new URLSearchParams(location.search)].length; });
+// Its length in UTF-8; written into the buffer, ended by a zero byte, when it fits.
+EM_JS(int, vorkadel_address_pair_part, (int pair, int part, char* buffer, int size), {
+  const text = [... new URLSearchParams(location.search)][pair][part];
+  if (buffer) stringToUTF8(text, buffer, size);
+  return lengthBytesUTF8(text);
 });
-EM_JS(char*, vorkadel_address_pair_part, (int pair, int part), {
-  return stringToNewUTF8([...new URLSearchParams(location.search)][pair][part]);
-});
-EM_JS(void, vorkadel_address_warn, (const char* text), {
-  VorkadelPage.warn(UTF8ToString(text));
-});
-EM_JS(void, vorkadel_page_use_settings,
-      (int hercules, const char* monitor, int volume, int mute), {
-  VorkadelPage.useSettings({hercules: hercules != 0, monitor: UTF8ToString(monitor), volume,
-                            mute: mute != 0});
+EM_JS(void, vorkadel_address_warn, (const char* text), { VorkadelPage.warn(UTF8ToString(text)); });
+EM_JS(void, vorkadel_page_use_settings, (int hercules, const char* monitor, int volume, int mute), {
+  VorkadelPage.useSettings(
+      {hercules : hercules != 0, monitor : UTF8ToString(monitor), volume, mute : mute != 0});
 });
 
 namespace vorkadel {
@@ -26,9 +25,10 @@ namespace vorkadel {
 namespace {
 
 std::string addressPairPart(int pair, int part) {
-  const std::unique_ptr<char, void (*)(void*)> text(vorkadel_address_pair_part(pair, part),
-                                                     &std::free);
-  return text ? std::string(text.get()) : std::string();
+  std::string text(static_cast<std::size_t>(vorkadel_address_pair_part(pair, part, nullptr, 0)),
+                   '\0');
+  vorkadel_address_pair_part(pair, part, text.data(), static_cast<int>(text.size() + 1));
+  return text;
 }
 
 const char* monitorName(Monitor monitor) {
@@ -57,8 +57,7 @@ MachineSettings takeAddressSettings() {
   }
   const MachineSettings& settings = address.settings;
   vorkadel_page_use_settings(settings.adapter == VideoAdapter::Hercules ? 1 : 0,
-                             monitorName(settings.monitor), settings.volume,
-                             settings.mute ? 1 : 0);
+                             monitorName(settings.monitor), settings.volume, settings.mute ? 1 : 0);
   return settings;
 }
 
