@@ -1,10 +1,13 @@
 // draw_icon: the program's icon, the target of the CGA screen seen round: white and black
-// bands on a black disc, drawn as SVG or, smoothed, as a PNG of the size asked for.
+// bands on a black disc, drawn as SVG or, smoothed, as a PNG of the size asked for (with
+// fewer, thicker bands where the ten rings would blur).
 //   draw_icon --svg FILE.svg
 //   draw_icon --png SIZE FILE.png
+//   draw_icon --header SIZE FILE.h   the PNG's grey and alpha bytes, for the window's icon
 
 #include <png.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,12 +27,32 @@ constexpr double DISC_RADIUS = 200;
 constexpr int SUBSAMPLES = 8;  // per pixel and axis
 constexpr int MAX_SIZE = 1024;
 
-// Lit or dark at a distance from the centre: the innermost ring that reaches it, since each
-// ring is filled over the ones before it.
-bool litAt(double distance) {
+// A disc of one colour, filled over the larger ones before it.
+struct Band {
+  double radius = 0;
   bool lit = false;
+};
+
+// Under 32 pixels ten rings of a pixel or less blur into a grey disc: a small icon has three
+// bands, each two pixels or more at 16, with the dark rim that sets it off a light panel and a
+// lit band that sets it off a dark one.
+constexpr int SMALL_ICON_LIMIT = 32;
+constexpr std::array<Band, 3> SMALL_ICON_BANDS{{{170, true}, {110, false}, {50, true}}};
+
+std::vector<Band> bandsFor(int size) {
+  if (size < SMALL_ICON_LIMIT) return {SMALL_ICON_BANDS.begin(), SMALL_ICON_BANDS.end()};
+  std::vector<Band> bands;
   for (const TargetRing& ring : CGA_RINGS) {
-    if (distance <= ring.radius) lit = ring.colour != 0;
+    bands.push_back({ring.radius, ring.colour != 0});
+  }
+  return bands;
+}
+
+// Lit or dark at a distance from the centre: the innermost band that reaches it.
+bool litAt(const std::vector<Band>& bands, double distance) {
+  bool lit = false;
+  for (const Band& band : bands) {
+    if (distance <= band.radius) lit = band.lit;
   }
   return lit;
 }
@@ -51,6 +74,7 @@ bool writeSvg(const std::string& path) {
 std::vector<png_byte> iconPixels(int size) {
   std::vector<png_byte> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 2);
   const double unitsPerSample = 2 * DISC_RADIUS / (size * SUBSAMPLES);
+  const std::vector<Band> bands = bandsFor(size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       int inside = 0;
@@ -62,7 +86,7 @@ std::vector<png_byte> iconPixels(int size) {
           const double distance = std::hypot(dx, dy);
           if (distance > DISC_RADIUS) continue;
           ++inside;
-          if (litAt(distance)) ++lit;
+          if (litAt(bands, distance)) ++lit;
         }
       }
       const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
@@ -101,6 +125,20 @@ bool writeIconPng(const std::string& path, int size) {
   return written;
 }
 
+bool writeIconHeader(const std::string& path, int size) {
+  std::ofstream file(path);
+  file << "#pragma once\n// The window's icon, drawn by draw_icon: grey and alpha bytes, row by "
+          "row.\n"
+       << "inline constexpr int WINDOW_ICON_SIZE = " << size << ";\n"
+       << "inline constexpr unsigned char WINDOW_ICON_GREY_ALPHA[] = {";
+  int column = 0;
+  for (const png_byte byte : iconPixels(size)) {
+    file << (column++ % 16 == 0 ? "\n    " : " ") << static_cast<int>(byte) << ',';
+  }
+  file << "\n};\n";
+  return static_cast<bool>(file.flush());
+}
+
 }  // namespace
 }  // namespace vorkadel
 
@@ -109,11 +147,13 @@ int main(int argc, char** argv) {
   bool written = false;
   if (args.size() == 2 && args[0] == "--svg") {
     written = vorkadel::writeSvg(args[1]);
-  } else if (args.size() == 3 && args[0] == "--png") {
+  } else if (args.size() == 3 && (args[0] == "--png" || args[0] == "--header")) {
     const int size = std::atoi(args[1].c_str());
-    written = size > 0 && size <= vorkadel::MAX_SIZE && vorkadel::writeIconPng(args[2], size);
+    written = size > 0 && size <= vorkadel::MAX_SIZE &&
+              (args[0] == "--png" ? vorkadel::writeIconPng(args[2], size)
+                                  : vorkadel::writeIconHeader(args[2], size));
   } else {
-    std::cerr << "usage: draw_icon --svg FILE.svg | --png SIZE FILE.png\n";
+    std::cerr << "usage: draw_icon --svg FILE.svg | --png SIZE FILE.png | --header SIZE FILE.h\n";
     return 2;
   }
   if (!written) std::cerr << "draw_icon: cannot write " << args.back() << '\n';
