@@ -17,8 +17,10 @@ for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Werror=format-security
   [ "$unflagged" -eq 0 ] || fail "$unflagged compile commands without $flag"
 done
 driver=$release/tools/kwtherc
-readelf -h "$driver" | grep -q 'Type: *DYN' || fail "the driver is no position-independent executable"
-readelf -l "$driver" | grep -q GNU_RELRO || fail "the driver has no relro segment"
-readelf -d "$driver" | grep -Eq 'BIND_NOW|Flags: NOW' || fail "the driver is not bound now"
-nm -D "$driver" | grep -q __stack_chk_fail || fail "the driver calls no stack protector"
+readelf -h "$driver" | grep 'Type: *DYN' >/dev/null ||
+  fail "the driver is no position-independent executable"
+readelf -l "$driver" | grep GNU_RELRO >/dev/null || fail "the driver has no relro segment"
+readelf -d "$driver" | grep -E 'BIND_NOW|Flags: NOW' >/dev/null ||
+  fail "the driver is not bound now"
+nm -D "$driver" | grep __stack_chk_fail >/dev/null || fail "the driver calls no stack protector"
 echo "PASS: the release preset compiles with the hardening flags and links PIE, relro, bind-now"

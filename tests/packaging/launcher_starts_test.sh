@@ -10,9 +10,7 @@ here=$(dirname "$0")
 source "$here/../e2e/e2e_lib.sh"
 source "$here/packaging_lib.sh"
 
-root=$work/root
-DESTDIR=$root cmake --install "$build" --prefix /opt/vorkadel >"$work/install.log" ||
-  fail "install: $(tail -3 "$work/install.log")"
+install_build "$build" /opt/vorkadel
 launcher=$root/opt/vorkadel/bin/vorkadel
 programs=$(realpath "$root/opt/vorkadel/libexec/vorkadel")
 mkdir -m 700 "$work/runtime"
@@ -42,7 +40,8 @@ parallel_starts() {
       example=$(cat "$work/starts/$start.err")
     fi
   done
-  [ "$failed" -eq 0 ] || fail "$failed of $PARALLEL_STARTS parallel starts failed, one said: $example"
+  [ "$failed" -eq 0 ] ||
+    fail "$failed of $PARALLEL_STARTS parallel starts failed, one said: $example"
   local folder=$home/.local/share/vorkadel
   check_game_folder "$folder" "$programs"
   [ -z "$(find "$folder" -name '.new.*')" ] || fail "temporary entries left: $(ls -A "$folder")"
@@ -58,20 +57,19 @@ parallel_starts "$work/home"
 
 # No place for the game folder: one line with the folder and the reason, status 1.
 : >"$work/a-file"
-status=0
-launch HOME="$work/a-file" "$launcher" >/dev/null 2>"$work/unwritable.err" || status=$?
-[ "$status" -eq 1 ] && [ "$(cat "$work/unwritable.err")" = \
-  "vorkadel: cannot lay out the game folder $work/a-file/.local/share/vorkadel: Not a directory" ] ||
-  fail "status $status for a home that is a file: $(cat "$work/unwritable.err")"
+refused_with() {
+  local home=$1 reason=$2 status=0
+  launch HOME="$home" "$launcher" >/dev/null 2>"$work/unwritable.err" || status=$?
+  [ "$status" -eq 1 ] && [ "$(cat "$work/unwritable.err")" = \
+    "vorkadel: cannot lay out the game folder $home/.local/share/vorkadel: $reason" ] ||
+    fail "status $status for $home: $(cat "$work/unwritable.err")"
+}
+refused_with "$work/a-file" "Not a directory"
 mkdir -p "$work/full/.local/share/vorkadel"
 ln -s /old/place/vorkadel "$work/full/.local/share/vorkadel/VORKADEL.EXE"
 chmod 555 "$work/full/.local/share/vorkadel"
 if [ "$(id -u)" -ne 0 ]; then
-  status=0
-  launch HOME="$work/full" "$launcher" >/dev/null 2>"$work/unwritable.err" || status=$?
-  [ "$status" -eq 1 ] && [ "$(cat "$work/unwritable.err")" = \
-    "vorkadel: cannot lay out the game folder $work/full/.local/share/vorkadel: Permission denied" ] ||
-    fail "status $status for a read-only game folder: $(cat "$work/unwritable.err")"
+  refused_with "$work/full" "Permission denied"
 fi
 
 # Without HOME: the password database's home (a stand-in getent names one here).
@@ -90,4 +88,5 @@ for words in "--help" "--zoom 2 --help"; do
   usage=$(launch HOME="$work/home" "$launcher" $words | head -1)
   [ "$usage" = "Usage: vorkadel [setting...]" ] || fail "vorkadel $words: $usage"
 done
-echo "PASS: $PARALLEL_STARTS parallel first starts and as many after an upgrade, unwritable places, no HOME, the help's name"
+echo "PASS: $PARALLEL_STARTS parallel first starts and as many after an upgrade," \
+  "unwritable places, no HOME, the help's name"

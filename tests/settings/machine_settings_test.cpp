@@ -5,12 +5,6 @@
 namespace vorkadel {
 namespace {
 
-MachineSettings with(void (*change)(MachineSettings&)) {
-  MachineSettings settings;
-  change(settings);
-  return settings;
-}
-
 TEST(ApplySetting, TakesEachSettingsValuesAndRefusesTheRest) {
   struct Case {
     const char* name;
@@ -20,31 +14,29 @@ TEST(ApplySetting, TakesEachSettingsValuesAndRefusesTheRest) {
   };
   const std::vector<Case> cases = {
       {"video", "hercules", SettingOutcome::Taken,
-       with([](MachineSettings& s) { s.adapter = VideoAdapter::Hercules; })},
+       MachineSettings{.adapter = VideoAdapter::Hercules}},
       {"video", "cga", SettingOutcome::Taken, {}},
       {"video", "ega", SettingOutcome::BadValue, {}},
       {"video", "Hercules", SettingOutcome::BadValue, {}},
-      {"monitor", "green", SettingOutcome::Taken,
-       with([](MachineSettings& s) { s.monitor = Monitor::Green; })},
+      {"monitor", "green", SettingOutcome::Taken, MachineSettings{.monitor = Monitor::Green}},
       {"monitor", "red", SettingOutcome::BadValue, {}},
-      {"zoom", "1", SettingOutcome::Taken, with([](MachineSettings& s) { s.zoom = 1; })},
-      {"zoom", "16", SettingOutcome::Taken, with([](MachineSettings& s) { s.zoom = 16; })},
+      {"zoom", "1", SettingOutcome::Taken, MachineSettings{.zoom = 1}},
+      {"zoom", "16", SettingOutcome::Taken, MachineSettings{.zoom = 16}},
       {"zoom", "0", SettingOutcome::BadValue, {}},
       {"zoom", "17", SettingOutcome::BadValue, {}},
       {"zoom", "2x", SettingOutcome::BadValue, {}},
       {"zoom", " 2", SettingOutcome::BadValue, {}},
-      {"volume", "0", SettingOutcome::Taken, with([](MachineSettings& s) { s.volume = 0; })},
-      {"volume", "100", SettingOutcome::Taken, with([](MachineSettings& s) { s.volume = 100; })},
+      {"volume", "0", SettingOutcome::Taken, MachineSettings{.volume = 0}},
+      {"volume", "100", SettingOutcome::Taken, MachineSettings{.volume = 100}},
       {"volume", "150", SettingOutcome::BadValue, {}},
       {"volume", "-1", SettingOutcome::BadValue, {}},
       {"volume", "", SettingOutcome::BadValue, {}},
       {"volume", "99999999999", SettingOutcome::BadValue, {}},
-      {"mute", "yes", SettingOutcome::Taken, with([](MachineSettings& s) { s.mute = true; })},
+      {"mute", "yes", SettingOutcome::Taken, MachineSettings{.mute = true}},
       {"mute", "no", SettingOutcome::Taken, {}},
       {"mute", "1", SettingOutcome::BadValue, {}},
       {"mute", "", SettingOutcome::BadValue, {}},
-      {"fullscreen", "yes", SettingOutcome::Taken,
-       with([](MachineSettings& s) { s.fullscreen = true; })},
+      {"fullscreen", "yes", SettingOutcome::Taken, MachineSettings{.fullscreen = true}},
       {"colour", "red", SettingOutcome::UnknownName, {}},
       {"ZOOM", "2", SettingOutcome::UnknownName, {}},
       {"--zoom", "2", SettingOutcome::UnknownName, {}},
@@ -76,12 +68,7 @@ TEST(ParseAddressSettings, ReadsEachPairAsTheCommandLineDoes) {
   const std::vector<Case> cases = {
       {{}, {}, {}},
       {{{"video", "hercules"}, {"monitor", "amber"}, {"volume", "30"}, {"mute", ""}},
-       with([](MachineSettings& s) {
-         s.adapter = VideoAdapter::Hercules;
-         s.monitor = Monitor::Amber;
-         s.volume = 30;
-         s.mute = true;
-       }),
+       {.adapter = VideoAdapter::Hercules, .volume = 30, .mute = true, .monitor = Monitor::Amber},
        {}},
       {{{"mute", "no"}}, {}, {}},
       {{{"mute", "yes"}, {"mute", "no"}}, {}, {}},
@@ -89,11 +76,11 @@ TEST(ParseAddressSettings, ReadsEachPairAsTheCommandLineDoes) {
        {},
        {"bad value '150' for 'volume' in the address; the pair is left out"}},
       {{{"volume", "30"}, {"volume", "loud"}},
-       with([](MachineSettings& s) { s.volume = 30; }),
+       MachineSettings{.volume = 30},
        {"bad value 'loud' for 'volume' in the address; the pair is left out"}},
       {{{"video", ""}}, {}, {"bad value '' for 'video' in the address; the pair is left out"}},
       {{{"colour", "red"}, {"zoom", "2"}},
-       with([](MachineSettings& s) { s.zoom = 2; }),
+       MachineSettings{.zoom = 2},
        {"unknown setting 'colour' in the address"}},
       {{{"monitor", "\x1b[2J"}},
        {},
