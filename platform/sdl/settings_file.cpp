@@ -1,13 +1,9 @@
 #include "platform/sdl/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace vorkadel {
 
@@ -56,52 +52,28 @@ bool isUsableDirectory(const char* path) {
   return path != nullptr && path[0] == '/';
 }
 
-struct OpenFile {
-  explicit OpenFile(int open) : fd(open) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() { ::close(fd); }
-  int fd = -1;
-};
-
 // The file's text, or nothing; a missing file is no problem, any other failure is reported.
-// Opened without waiting, so that a FIFO or a device cannot hold up the start, and read only
-// when it is a regular file.
 std::optional<std::string> readSettingsFile(const std::string& path, std::ostream& warnings) {
   const std::string shownPath = printable(path);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      warnings << "VORKADEL: cannot read " << shownPath << ": " << std::strerror(errno) << '\n';
-    }
-    return {};
-  }
-  const OpenFile closer(fd);
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+  HostFileText file = readHostFile(path, MAX_FILE_BYTES + 1);
+  if (!file.regular) {
     warnings << "VORKADEL: " << shownPath
              << " is not a regular file; the settings are the defaults\n";
     return {};
   }
-  std::string text(MAX_FILE_BYTES + 1, '\0');
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const ssize_t got = ::read(fd, text.data() + length, text.size() - length);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      warnings << "VORKADEL: cannot read " << shownPath << ": " << std::strerror(errno) << '\n';
-      return {};
+  if (file.error != 0) {
+    if (file.error != ENOENT && file.error != ENOTDIR) {
+      warnings << "VORKADEL: cannot read " << shownPath << ": " << std::strerror(file.error)
+               << '\n';
     }
-    if (got == 0) break;
-    length += static_cast<std::size_t>(got);
+    return {};
   }
-  text.resize(length);
-  if (text.size() > MAX_FILE_BYTES) {
+  if (file.text.size() > MAX_FILE_BYTES) {
     warnings << "VORKADEL: " << shownPath << ": only the first " << MAX_FILE_BYTES
              << " bytes are read\n";
-    text.resize(MAX_FILE_BYTES);
+    file.text.resize(MAX_FILE_BYTES);
   }
-  return text;
+  return std::move(file.text);
 }
 
 }  // namespace
@@ -131,8 +103,7 @@ std::optional<std::string> settingsFilePath(const char* xdgConfigHome, const cha
 }
 
 SettingsParse settingsForStart(const std::vector<std::string>& words, std::ostream& warnings) {
-  const std::optional<std::string> path =
-      settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  const std::optional<std::string> path = hostSettingsFilePath();
   const std::optional<std::string> text = path ? readSettingsFile(*path, warnings) : std::nullopt;
   const SettingsFileParse file = parseSettingsFile(text.value_or(""));
   const std::size_t shownProblems = std::min(file.problems.size(), MOST_PROBLEMS_SHOWN);
