@@ -7,6 +7,7 @@
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
 #include "platform/web/page_session.h"
+#include "platform/web/page_system_calls.h"
 #include "platform/web/web_machine.h"
 
 namespace vorkadel {
@@ -25,7 +26,7 @@ int runOnWebPage(const std::function<void(Pc&)>& program) {
     machine.setHerculesDriverResident(pageDriverResident());
     const ProgramOutcome outcome = runProgramStart(
         [&] {
-          Pc pc(machine);
+          Pc pc(machine, pageSystemCalls());
           program(pc);
         },
         std::cerr);

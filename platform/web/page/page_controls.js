@@ -8,7 +8,7 @@ var VorkadelPage = (() => {
   const canvas = VorkadelScreen.canvas;
   // Emscripten's optimiser of this Debian version drops destructuring declarations.
   const exportHighScores = VorkadelFolder.exportHighScores;
-  const importHighScores = VorkadelFolder.importHighScores;
+  const importFolderHighScores = VorkadelFolder.importHighScores;
   const startAudio = VorkadelAudio.startAudio;
   const applyVolume = VorkadelAudio.applyVolume;
 
@@ -21,6 +21,18 @@ var VorkadelPage = (() => {
   function programEnded(exitStatus) {
     status.textContent = 'The program has ended (exit status ' + exitStatus + '). Reload the page to start it again.';
     note({ ev: 'ended', status: exitStatus });
+  }
+
+  // The page says how an import went; the Promise resolves to the bytes stored or rejects.
+  async function importHighScores(bytes) {
+    try {
+      const stored = await importFolderHighScores(bytes);
+      status.textContent = 'High scores imported (' + stored + ' bytes).';
+      return stored;
+    } catch (e) {
+      status.textContent = e.message;
+      throw e;
+    }
   }
 
   function download(blob, name) {
@@ -54,9 +66,12 @@ var VorkadelPage = (() => {
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
     byId('import').onclick = () => chooser.click();
+    // A file too large to be a high-score file is not read at all.
     chooser.onchange = async () => {
-      if (chooser.files.length) await importHighScores(await chooser.files[0].arrayBuffer());
+      const file = chooser.files[0];
       chooser.value = '';
+      if (!file) return;
+      await importHighScores(file.size <= 114 ? await file.arrayBuffer() : file).catch(() => {});
     };
     showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); };
@@ -87,6 +102,8 @@ var VorkadelPage = (() => {
       note({ ev: 'key_taken', character, scanCode, change: changeCount }),
     counted: (passes, start, end) => note({ ev: 'count', passes, start, end }),
     openGameFolder: VorkadelFolder.openGameFolder, driverResident: VorkadelFolder.driverResident,
+    lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
+    storeFile: VorkadelFolder.storeFile,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
     warn,
   };
