@@ -30,7 +30,7 @@ declare -A may_include=(
   [app/desktop]="app platform/sdl"
   [app/web]="app platform/web"
   [tools/kwtherc]="platform/core platform/host"
-  [tools/packaging]="$pc game shooting"
+  [tools/packaging]="$pc game shooting tools/packaging"
   [tools/vorkadel-script]="$pc platform/host platform/headless game app tools/vorkadel-script"
 )
 # System headers that belong to a room or two; Windows' own only to the Windows room, whose
