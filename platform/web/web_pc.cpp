@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/program_runner.h"
+#include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
 #include "platform/web/page_session.h"
@@ -17,7 +18,7 @@ namespace vorkadel {
 int runOnWebPage(const std::function<void(Pc&)>& program) {
   pageOpenGameFolder();
   useThePagesCommandInterpreter();
-  WebMachine machine(pageWantsHercules() ? VideoAdapter::Hercules : VideoAdapter::Cga);
+  WebMachine machine(takeAddressSettings().adapter);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
   machine.warmUpCountingLoop();

@@ -92,7 +92,9 @@ def screen_text(page):
 
 
 def test_title(server, tools, adapter):
-    query = "?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules" else ""
+    # The CGA page's address has values the desktop refuses or reads as "no".
+    query = ("?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules"
+             else "?volume=150&mute=no")
     page = Browser(server.url(query))
     try:
         wait_until_still(page)
@@ -104,6 +106,12 @@ def test_title(server, tools, adapter):
                                  "document.getElementById('mute').checked]")
         if controls != (["30", True] if adapter == "hercules" else ["50", False]):
             fail("volume and mute from the address: %s" % controls)
+        warnings = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'warning')"
+                                 ".map(e => e.text)")
+        if warnings != ([] if adapter == "hercules" else
+                        ["VORKADEL: bad value '150' for 'volume' in the address; "
+                         "the pair is left out"]):
+            fail("warnings for the address: %s" % warnings)
         if adapter == "hercules":
             resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
             if resident != "resident":

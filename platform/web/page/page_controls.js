@@ -42,6 +42,23 @@ var VorkadelPage = (() => {
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
+  const volume = document.getElementById('volume');
+  const mute = document.getElementById('mute');
+  function showSound() {
+    volume.value = settings.volume;
+    mute.checked = settings.mute;
+    applyVolume();
+  }
+  // The settings the program read from the address, and the player's last volume and mute
+  // where the address names neither; a refused pair is named in the console.
+  function useSettings(chosen) {
+    Object.assign(settings, chosen, settings.keptSound());
+    showSound();
+  }
+  function warn(text) {
+    console.warn(text);
+    note({ ev: 'warning', text });
+  }
   function wireControls() {
     const byId = (id) => document.getElementById(id);
     byId('fullscreen').onclick = toggleFullscreen;
@@ -58,10 +75,7 @@ var VorkadelPage = (() => {
       if (!file) return;
       await importHighScores(file.size <= 114 ? await file.arrayBuffer() : file).catch(() => {});
     };
-    const volume = byId('volume');
-    const mute = byId('mute');
-    volume.value = settings.volume;
-    mute.checked = settings.mute;
+    showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
     for (const control of document.querySelectorAll('#controls button, #controls input')) {
@@ -92,6 +106,7 @@ var VorkadelPage = (() => {
     openGameFolder: VorkadelFolder.openGameFolder, driverResident: VorkadelFolder.driverResident,
     lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
     storeFile: VorkadelFolder.storeFile,
-    installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded,
+    installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
+    warn,
   };
 })();

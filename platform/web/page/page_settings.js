@@ -1,26 +1,28 @@
-// The page's settings from its address: ?video=hercules&monitor=amber&volume=30&mute.
-// Volume and mute the player last chose are kept in the browser (local storage) and hold when
-// the address does not name them.
+// The page's settings: the defaults until the program has read the page's address
+// (?video=hercules&monitor=amber&volume=30&mute) by the desktop's rule and set them. The
+// volume and mute the player last chose are kept in the browser (local storage) and hold
+// where the address names neither.
 'use strict';
 
 var VorkadelSettings = (() => {
-  const params = new URLSearchParams(location.search);
   const KEPT = 'vorkadel-sound';
-  function keptSound() {
+  const settings = { hercules: false, monitor: 'white', volume: 50, mute: false };
+
+  // The kept volume and mute that the address leaves open.
+  settings.keptSound = () => {
+    let kept = {};
     try {
-      const kept = JSON.parse(localStorage.getItem(KEPT) || '{}');
-      return typeof kept === 'object' && kept ? kept : {};
+      kept = JSON.parse(localStorage.getItem(KEPT) || '{}') || {};
     } catch (error) {
       return {};
     }
-  }
-  const kept = keptSound();
-  const volumeParam = parseInt(params.get('volume') ?? String(kept.volume ?? ''), 10);
-  const settings = {
-    hercules: params.get('video') === 'hercules',
-    monitor: ['white', 'amber', 'green'].includes(params.get('monitor')) ? params.get('monitor') : 'white',
-    volume: Number.isFinite(volumeParam) ? Math.min(100, Math.max(0, volumeParam)) : 50,
-    mute: params.has('mute') || kept.mute === true,
+    const address = new URLSearchParams(location.search);
+    const sound = {};
+    if (!address.has('volume') && Number.isInteger(kept.volume) && kept.volume >= 0 && kept.volume <= 100) {
+      sound.volume = kept.volume;
+    }
+    if (!address.has('mute') && typeof kept.mute === 'boolean') sound.mute = kept.mute;
+    return sound;
   };
   // Called when the player moves the volume or the mute switch.
   settings.keepSound = () => {
