@@ -68,7 +68,7 @@ TEST(IconPixels, DrawsATargetForEachSize) {
 // The web page's maskable icon: an opaque square that any launcher's mask may cut, black but
 // for the ten rings, which stay inside the circle of 40 % of the size that every mask keeps.
 TEST(IconPixels, MaskableIconKeepsTheRingsInsideTheSafeCircle) {
-  for (const int size : {180, 512}) {
+  for (const int size : {64, 180}) {
     const std::vector<std::uint8_t> pixels = maskableIconPixels(size);
     int outsideLit = 0;
     int transparent = 0;
@@ -85,7 +85,7 @@ TEST(IconPixels, MaskableIconKeepsTheRingsInsideTheSafeCircle) {
     }
     EXPECT_EQ(transparent, 0) << size << " px";
     EXPECT_EQ(outsideLit, 0) << size << " px";
-    EXPECT_EQ(lookAt(size, pixels).litBands, 5) << size << " px";
+    EXPECT_EQ(lookAt(size, pixels).litBands, 10) << size << " px";
   }
 }
 
