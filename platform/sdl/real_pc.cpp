@@ -9,8 +9,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/host/driver_marker.h"
 #include "platform/core/program_runner.h"
+#include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
 #include "platform/programs/host_processes.h"
 #include "platform/sdl/audio_output.h"
@@ -141,8 +141,11 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
   std::optional<ProgramOutcome> outcome;
   {
     SdlLibrary sdl;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0)
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      // Without game controllers the keyboard still plays.
+      SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
       outcome = runWithDisplay(parse.settings, environment, program);
+    }
     if (!outcome) {
       reportNoDisplay();
       return NO_DISPLAY_STATUS;
