@@ -5,6 +5,7 @@
 #include "platform/core/program_runner.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
+#include "platform/web/page_pads.h"
 #include "platform/web/page_session.h"
 #include "platform/web/web_machine.h"
 
@@ -19,6 +20,7 @@ int runOnWebPage(const std::function<void(Pc&)>& program) {
   WebMachine machine(pageWantsHercules() ? VideoAdapter::Hercules : VideoAdapter::Cga);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
+  const PagePads pads(machine);
   machine.warmUpCountingLoop();
   for (;;) {
     machine.setHerculesDriverResident(pageDriverResident());

@@ -48,9 +48,6 @@ var VorkadelPage = (() => {
     mute.checked = settings.mute;
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); };
-    for (const control of document.querySelectorAll('#controls button, #controls input')) {
-      control.addEventListener('focus', () => control.blur());
-    }
     const startSound = () => {
       startAudio();
       VorkadelAudio.resume();
@@ -75,6 +72,7 @@ var VorkadelPage = (() => {
     counted: (passes, start, end) => note({ ev: 'count', passes, start, end }),
     openGameFolder: VorkadelFolder.openGameFolder, driverResident: VorkadelFolder.driverResident,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded,
+    nameEditing: VorkadelTouch.nameEditing,
   };
 })();
 
