@@ -3,41 +3,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <iostream>
 #include <optional>
+#include <thread>
+
+#include "app/main_loop.h"
+#include "platform/core/program_runner.h"
+#include "tests/sdl/virtual_pad.h"
 
 namespace vorkadel {
 namespace {
 
-// SDL's own virtual game controller, its buttons pressed through SDL's event queue as a real
-// pad's would be.
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
-    // Button i of the virtual joystick is SDL's controller button i.
-    desc.button_mask = (1U << desc.nbuttons) - 1;
-    desc.name = "VORKADEL test pad";
-    device_ = SDL_JoystickAttachVirtualEx(&desc);
-    if (device_ >= 0) joystick_ = SDL_JoystickOpen(device_);
-  }
-  VirtualPad(const VirtualPad&) = delete;
-  VirtualPad& operator=(const VirtualPad&) = delete;
-  ~VirtualPad() {
-    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
-    if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
-  }
-  bool attached() const { return joystick_ != nullptr; }
-  void set(SDL_GameControllerButton button, bool down) {
-    SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
-  }
-
- private:
-  int device_ = -1;
-  SDL_Joystick* joystick_ = nullptr;
-};
+using test::VirtualPad;
 
 class PadInputTest : public ::testing::Test {
  protected:
@@ -52,6 +32,23 @@ class PadInputTest : public ::testing::Test {
     return handled;
   }
   std::optional<PcKey> typed() { return machine_.typeAhead().pop(); }
+  void press(VirtualPad& pad, SDL_GameControllerButton button) {
+    pad.set(button, true);
+    serveEvents();
+    pad.set(button, false);
+    serveEvents();
+  }
+  // Serves the events until the condition holds, for at most 20 s.
+  bool serveUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      serveEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  bool menuShown() { return machine_.video().snapshot().cell(15, 31).character == '1'; }
 
   RealMachine machine_{VideoAdapter::Cga, false, nullptr};
   PadInput pads_;
@@ -100,6 +97,56 @@ TEST_F(PadInputTest, APadPluggedOutAndInAgainStillTypes) {
   second.set(SDL_CONTROLLER_BUTTON_A, true);
   serveEvents();
   EXPECT_EQ(typed(), PcKey::plain(' '));
+}
+
+// The whole program on the real machine, its game thread beside this one, which serves SDL's
+// events as the window's loop does: the d-pad's up chooses a game, the south button fires until
+// the shot's tone is laid out, the east one abandons the game, Back ends the program.
+TEST_F(PadInputTest, TheSouthButtonFiresAShotInTheGame) {
+  VirtualPad pad;
+  ASSERT_TRUE(pad.attached()) << SDL_GetError();
+  serveEvents();
+  constexpr std::int32_t SHOT_HZ = 100, SHOT_PERIODS = 33;
+  std::atomic<int> shots = 0;
+  machine_.tones().setListener([&shots](const ScheduledTone& tone) {
+    if (tone.freq_hz == SHOT_HZ && tone.periods == SHOT_PERIODS) ++shots;
+  });
+  std::atomic<bool> ended = false;
+  ProgramOutcome outcome;
+  std::thread game([&] {
+    outcome = runProgramStart(
+        [&] {
+          Pc pc(machine_);
+          runVorkadel(pc);
+        },
+        std::cerr);
+    ended = true;
+  });
+  // A press every quarter second: the keys typed while the target screen is drawn do not fill
+  // the type-ahead buffer, so that the ESC after the shot still finds room.
+  auto nextPress = std::chrono::steady_clock::now();
+  const auto fired = [&] {
+    if (shots > 0) return true;
+    if (std::chrono::steady_clock::now() >= nextPress) {
+      press(pad, SDL_CONTROLLER_BUTTON_A);
+      nextPress += std::chrono::milliseconds(250);
+    }
+    return false;
+  };
+  const bool menu = serveUntil([&] { return menuShown(); });
+  if (menu) press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  const bool shot = menu && serveUntil([&] { return !menuShown(); }) && serveUntil(fired);
+  if (shot) press(pad, SDL_CONTROLLER_BUTTON_B);
+  const bool backToMenu = shot && serveUntil([&] { return menuShown(); });
+  if (backToMenu) press(pad, SDL_CONTROLLER_BUTTON_BACK);
+  if (!backToMenu || !serveUntil([&] { return ended.load(); })) machine_.requestEnd();
+  game.join();
+  machine_.tones().setListener(nullptr);
+  EXPECT_TRUE(menu) << "no title menu";
+  EXPECT_TRUE(shot) << "no shot fired";
+  EXPECT_TRUE(backToMenu) << "ESC did not abandon the game";
+  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(outcome.status, 0);
 }
 
 }  // namespace
