@@ -244,8 +244,8 @@ def tap_key(page, key):
 
 
 def expect_layout_fits(page, what):
-    """Nothing to scroll, the whole picture in sight, every button and label at least 44 CSS px
-    each way, and the page's controls in at most two rows."""
+    """Nothing to scroll, the whole picture and every button in sight, every button and label at
+    least 44 CSS px each way, and the page's controls in at most two rows."""
     found = page.evaluate("""(() => {
       const e = document.documentElement;
       const shown = [...document.querySelectorAll('#keys button, #controls button, #controls label')]
@@ -253,12 +253,15 @@ def expect_layout_fits(page, what):
       const screen = document.getElementById('screen').getBoundingClientRect();
       return { scroll: [e.scrollWidth - innerWidth, e.scrollHeight - innerHeight],
                small: shown.filter((r) => r.width < 44 || r.height < 44).length,
+               outside: shown.filter((r) => r.left < 0 || r.top < 0 || r.right > innerWidth ||
+                 r.bottom > innerHeight).length,
                rows: new Set([...document.querySelectorAll('#controls button')]
                  .map((b) => Math.round(b.getBoundingClientRect().top))).size,
                picture: screen.left >= 0 && screen.top >= 0 && screen.right <= innerWidth &&
                  screen.bottom <= innerHeight && screen.width > 0 };
     })()""")
-    if found["scroll"] != [0, 0] or found["small"] or found["rows"] > 2 or not found["picture"]:
+    if (found["scroll"] != [0, 0] or found["small"] or found["outside"] or found["rows"] > 2
+            or not found["picture"]):
         fail("%s: the layout does not fit: %s" % (what, found))
 
 
@@ -293,6 +296,10 @@ def test_touch_game(server):
         if page.centre("#keys button[data-key='Enter']") is None or page.centre(
                 "#keys button[data-key='1']") is not None:
             fail("the editor's keys are not shown in place of the menu's")
+        expect_layout_fits(page, "upright, typing a name")
+        page.use_phone(844, 390)
+        expect_layout_fits(page, "sideways, typing a name")
+        page.use_phone(390, 844)
         slot_row = next(row for row in range(11, 17) if not cp437_row(page, row)[29:44].strip(" _"))
         tap_row(page, 12)  # brings up the system's keyboard
         page.wait_for("document.activeElement.id === 'name-field'", 5, "the name field's focus")

@@ -78,11 +78,13 @@ var VorkadelTouch = (() => {
     nameField.blur();
     nameField.focus({ preventScroll: true });
   }
+  // Otherwise the browser gives the picture the focus, as to any element that takes it.
   screenBox.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;
-    event.preventDefault();
-    if (editing) return showSystemKeyboard();
-    screenBox.focus({ preventScroll: true });
+    if (editing) {
+      event.preventDefault();
+      return showSystemKeyboard();
+    }
     const row = textRowAt(event.clientX, event.clientY);
     const key = row === null ? null : tapKey(row);
     note({ ev: 'tap', row, key, at: event.timeStamp });
