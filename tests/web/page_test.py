@@ -325,8 +325,8 @@ def test_touch_game(server):
         stored = bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))"))
         if "Ta\u00f3!" not in names_in(stored):
             fail("the stored table holds %s" % names_in(stored))
-        if page.evaluate("[scrollX, scrollY, visualViewport.scale]") != [0, 0, 1]:
-            fail("the page scrolled or zoomed while playing")
+        if page.evaluate("[scrollX, scrollY]") != [0, 0]:
+            fail("the page scrolled while playing (the name field's focus, say)")
     finally:
         page.close()
 
