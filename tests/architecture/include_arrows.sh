@@ -20,6 +20,7 @@ declare -A may_include=(
   [platform/headless]="$pc platform/host platform/headless"
   [platform/sdl]="$pc platform/host platform/sdl"
   [platform/web]="$pc platform/host platform/web"
+  [platform/windows]="platform/core platform/files platform/programs platform/host platform/sdl platform/windows"
   [game]="$pc game"
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
@@ -31,10 +32,11 @@ declare -A may_include=(
   [tools/packaging]="$pc game shooting"
   [tools/vorkadel-script]="$pc platform/host platform/headless game app tools/vorkadel-script"
 )
-# System headers that belong to a room or two. The icon drawer of the packaging writes its
+# System headers that belong to a room or two; Windows' own only to the Windows room, whose
+# files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its
 # colour PNGs itself.
 declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
-  [emscripten]="platform/web")
+  [emscripten]="platform/web" [windows]="platform/windows")
 
 allowed() {
   local wanted=$1 folder
