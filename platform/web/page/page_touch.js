@@ -71,20 +71,20 @@ var VorkadelTouch = (() => {
     return line ? line[1] : null;
   }
 
-  // While a name is typed, a tap brings up the system's keyboard instead; a field that already
-  // has the focus is focused afresh, as a keyboard that was put away comes back only then.
+  // While a name is typed, a tap brings up the system's keyboard instead: from its click, which
+  // browsers count as the player's own doing, as they want before they show that keyboard; the
+  // name field keeps the focus meanwhile. A field that already has the focus is focused afresh,
+  // as a keyboard that was put away comes back only then. Otherwise the browser gives the
+  // picture the focus, as to any element that takes it.
   let editing = false;
-  function showSystemKeyboard() {
+  screenBox.addEventListener('click', () => {
+    if (!editing) return;
     nameField.blur();
     nameField.focus({ preventScroll: true });
-  }
-  // Otherwise the browser gives the picture the focus, as to any element that takes it.
+  });
   screenBox.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return;
-    if (editing) {
-      event.preventDefault();
-      return showSystemKeyboard();
-    }
+    if (editing) return event.preventDefault();
     const row = textRowAt(event.clientX, event.clientY);
     const key = row === null ? null : tapKey(row);
     note({ ev: 'tap', row, key, at: event.timeStamp });
