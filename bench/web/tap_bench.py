@@ -4,8 +4,8 @@ touch events); prints the figures, asserts nothing.
 Usage: /usr/bin/python3 bench/web/tap_bench.py [BUILD_FOLDER]   (default build/web)
 
 A whole game's 25 shots are fired by taps on the picture; for each tap that found the dot
-running, the time from the tap (its pointerdown) to the first frame with a change the game made
-after it took the SPACE.
+running, the time from the tap (its touch's moment) to the first frame with a change the game made
+after it took the SPACE; and how long the browser took to hand the tap to the page.
 """
 
 import os
@@ -36,7 +36,10 @@ def main():
         page_test.wait_until_still(page)
         page_test.play_shots(page, choose=lambda: page_test.tap_row(page, 15),
                              fire=lambda: page_test.tap_row(page, 12))
-        latencies = key_latencies(as_key_presses(page.log()))
+        log = page.log()
+        latencies = key_latencies(as_key_presses(log))
+        delivery = [e["t"] - e["at"] for e in log if e["ev"] == "tap" and e["key"] == " "]
+        print("tap delivered to the page's handler ms: median %.1f" % statistics.median(delivery))
         print("tap to the shot on the canvas while the dot runs ms: median %.1f, 95th %.1f, "
               "min %.1f, max %.1f (%d taps)"
               % (statistics.median(latencies), percentile(latencies, 0.95), min(latencies),
