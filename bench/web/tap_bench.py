@@ -34,8 +34,8 @@ def main():
     try:
         page.use_phone(390, 844)
         page_test.wait_until_still(page)
-        page_test.play_shots(page, choose=lambda: page_test.tap_row(page, 15),
-                             fire=lambda: page_test.tap_row(page, 12))
+        page_test.play_shots(page, choose=lambda p: page_test.tap_row(p, 15),
+                             fire=lambda p: page_test.tap_row(p, 12))
         log = page.log()
         latencies = key_latencies(as_key_presses(log))
         delivery = [e["t"] - e["at"] for e in log if e["ev"] == "tap" and e["key"] == " "]

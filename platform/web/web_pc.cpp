@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "platform/core/program_runner.h"
+#include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
 #include "platform/web/page_pads.h"
 #include "platform/web/page_session.h"
+#include "platform/web/page_system_calls.h"
 #include "platform/web/web_machine.h"
 
 namespace vorkadel {
@@ -17,7 +19,7 @@ namespace vorkadel {
 int runOnWebPage(const std::function<void(Pc&)>& program) {
   pageOpenGameFolder();
   useThePagesCommandInterpreter();
-  WebMachine machine(pageWantsHercules() ? VideoAdapter::Hercules : VideoAdapter::Cga);
+  WebMachine machine(takeAddressSettings().adapter);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
   const PagePads pads(machine);
@@ -26,7 +28,7 @@ int runOnWebPage(const std::function<void(Pc&)>& program) {
     machine.setHerculesDriverResident(pageDriverResident());
     const ProgramOutcome outcome = runProgramStart(
         [&] {
-          Pc pc(machine);
+          Pc pc(machine, pageSystemCalls());
           program(pc);
         },
         std::cerr);
