@@ -78,9 +78,6 @@ var VorkadelPage = (() => {
     showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
-    for (const control of document.querySelectorAll('#controls button, #controls input')) {
-      control.addEventListener('focus', () => control.blur());
-    }
     const startSound = () => {
       startAudio();
       VorkadelAudio.resume();
@@ -107,6 +104,6 @@ var VorkadelPage = (() => {
     lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
     storeFile: VorkadelFolder.storeFile,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
-    warn,
+    warn, nameEditing: VorkadelTouch.nameEditing,
   };
 })();
