@@ -3,7 +3,7 @@
 // neighbour, to at least the box, and that smoothly to the box. The enlargement is the view
 // canvas's backing store, where each changed picture redraws the rectangle that changed;
 // the browser scales it to its CSS size, which is the box in device pixels. The native canvas
-// (#screen) lies under it in the same box, for the page's taps and for scripts.
+// (#screen) keeps its place in the same box, unseen, for the page's taps and for scripts.
 'use strict';
 
 var VorkadelView = (() => {
@@ -50,12 +50,10 @@ var VorkadelView = (() => {
     placed = layout({ w: native.width, h: native.height }, room);
     view.width = placed.kx * native.width;
     view.height = placed.ky * native.height;
-    for (const canvas of [native, view]) {
-      Object.assign(canvas.style, {
-        position: 'absolute', left: placed.x / ratio + 'px', top: placed.y / ratio + 'px',
-        width: placed.w / ratio + 'px', height: placed.h / ratio + 'px',
-      });
-    }
+    Object.assign(view.style, {
+      left: placed.x / ratio + 'px', top: placed.y / ratio + 'px',
+      width: placed.w / ratio + 'px', height: placed.h / ratio + 'px',
+    });
     return true;
   }
   // Draws the native picture's rectangle, by default all of it.
