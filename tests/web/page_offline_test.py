@@ -6,6 +6,7 @@ CASE: offline | new_version | installable | serving | notices
 """
 
 import gzip
+import json
 import os
 import shutil
 import subprocess
@@ -147,14 +148,17 @@ def test_installable(build):
                       " v.dispatchEvent(new Event('input'));"
                       " const m = document.getElementById('mute'); m.checked = true;"
                       " m.dispatchEvent(new Event('change')); })()")
-        start(page, server.url())
-        kept = page.evaluate("[document.getElementById('volume').value, "
-                             "document.getElementById('mute').checked]")
-        if kept != ["17", True]:
-            fail("volume and mute after a reload: %s" % kept)
-        start(page, server.url("?volume=80"))
-        if page.evaluate("document.getElementById('volume').value") != "80":
-            fail("the address's volume does not win over the remembered one")
+        # The program sets them once it has read the address.
+        shown = "[document.getElementById('volume').value, document.getElementById('mute').checked]"
+        for query, expected in (("", ["17", True]), ("?volume=80", ["80", True]),
+                                ("?volume=80&mute=no", ["80", False])):
+            start(page, server.url(query))
+            try:
+                page.wait_for("JSON.stringify(%s) === '%s'" % (shown, json.dumps(expected).replace(" ", "")),
+                              10)
+            except AssertionError:
+                fail("volume and mute with the address %r: %s, not %s"
+                     % (query, page.evaluate(shown), expected))
     finally:
         page.close()
         server.close()
