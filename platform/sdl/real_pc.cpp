@@ -9,8 +9,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/host/driver_marker.h"
 #include "platform/core/program_runner.h"
+#include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
 #include "platform/programs/host_processes.h"
 #include "platform/sdl/audio_output.h"
@@ -122,9 +122,9 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 // The environment is written only here, while this is the process's only thread: before SDL
 // and the game start, and after they have ended, just before the fresh start's exec.
-int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program) {
+int runOnRealMachine(const std::vector<std::string>& words,
+                     const std::function<void(Pc&)>& program) {
   const StartEnvironment environment = takeStartEnvironment();
-  const std::vector<std::string> words(argv + 1, argv + argc);
   const SettingsParse parse = settingsForStart(words, std::cerr);
   if (parse.error) {
     std::cerr << "VORKADEL: " << *parse.error << " (--help lists the settings)\n";
