@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/host_names.h"
 #include "platform/core/program_runner.h"
 #include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
@@ -48,8 +49,7 @@ StartEnvironment takeStartEnvironment() {
   StartEnvironment environment;
   environment.afterDriver = takeDriverStartedMark();
   environment.herculesDriverResident = herculesDriverResident();
-  const char* tracePath = std::getenv("VORKADEL_TRACE");
-  if (tracePath != nullptr) environment.tracePath = tracePath;
+  environment.tracePath = environmentValue("VORKADEL_TRACE").value_or("");
   return environment;
 }
 
