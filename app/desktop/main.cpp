@@ -4,6 +4,6 @@
 #include "platform/sdl/real_pc.h"
 
 int main(int argc, char** argv) {
-  return vorkadel::runOnRealMachine({argv + 1, argv + argc},
+  return vorkadel::runOnRealMachine(argv[0], {argv + 1, argv + argc},
                                     [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
 }

@@ -27,5 +27,7 @@ int main() {
       return 1;
     }
   }
-  return vorkadel::runOnRealMachine(words, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
+  // The game is VORKADEL.EXE to the player wherever it was started from.
+  return vorkadel::runOnRealMachine("VORKADEL.EXE", words,
+                                    [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
 }

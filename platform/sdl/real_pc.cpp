@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/core/host_names.h"
@@ -42,13 +44,27 @@ std::int64_t unixMicroseconds() {
 struct StartEnvironment {
   bool afterDriver = false;
   bool herculesDriverResident = false;
-  std::string tracePath;  // empty: no trace
+  bool videoDriverChosen = false;  // the player named SDL's video driver
+  std::string tracePath;           // empty: no trace
+  std::string command;             // the player's command, for the help
 };
 
-StartEnvironment takeStartEnvironment() {
+// The player's command: the launcher's name, which it passes on, as the game runs under its
+// DOS name in the game folder; else this program's own name.
+std::string playersCommand(const char* argv0) {
+  const char* launcher = std::getenv("VORKADEL_COMMAND");
+  if (launcher != nullptr && launcher[0] != '\0') return launcher;
+  const std::string_view program = argv0 != nullptr ? argv0 : "VORKADEL.EXE";
+  return std::string(program.substr(program.find_last_of('/') + 1));
+}
+
+StartEnvironment takeStartEnvironment(const char* argv0) {
   StartEnvironment environment;
+  environment.command = playersCommand(argv0);
   environment.afterDriver = takeDriverStartedMark();
   environment.herculesDriverResident = herculesDriverResident();
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  environment.videoDriverChosen = videoDriver != nullptr && videoDriver[0] != '\0';
   environment.tracePath = environmentValue("VORKADEL_TRACE").value_or("");
   return environment;
 }
@@ -61,8 +77,17 @@ std::unique_ptr<Trace> openTrace(const std::string& path) {
   return trace;
 }
 
-void reportNoDisplay() {
-  std::cerr << "VORKADEL: no display to open a window on (" << SDL_GetError()
+// Why there is no display to show the game on, or nothing. Without a desktop SDL falls back to
+// drivers that show nothing; a window there would run the game unseen until killed.
+std::optional<std::string> missingDisplay(bool videoDriverChosen) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (videoDriverChosen || (driver != "offscreen" && driver != "dummy")) return std::nullopt;
+  return "only SDL's video driver '" + std::string(driver) + "', which shows nothing";
+}
+
+void reportNoDisplay(const std::string& why) {
+  std::cerr << "VORKADEL: no display to open a window on (" << why
             << "); start it in a desktop session, or without one under xvfb-run\n";
 }
 
@@ -122,16 +147,21 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 // The environment is written only here, while this is the process's only thread: before SDL
 // and the game start, and after they have ended, just before the fresh start's exec.
-int runOnRealMachine(const std::vector<std::string>& words,
+int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
                      const std::function<void(Pc&)>& program) {
-  const StartEnvironment environment = takeStartEnvironment();
-  const SettingsParse parse = settingsForStart(words, std::cerr);
+  const StartEnvironment environment = takeStartEnvironment(argv0);
+  // The fresh start after the driver reads the same file for the same player's command, which
+  // has shown its warnings once already.
+  std::ostream silenced(nullptr);
+  const SettingsParse parse =
+      settingsForStart(words, environment.afterDriver ? silenced : std::cerr);
   if (parse.error) {
-    std::cerr << "VORKADEL: " << *parse.error << " (--help lists the settings)\n";
+    std::cerr << "VORKADEL: " << *parse.error << " (" << printable(environment.command)
+              << " --help lists the settings)\n";
     return BAD_SETTINGS_STATUS;
   }
   if (parse.help) {
-    std::cout << settingsHelp();
+    std::cout << settingsHelp(environment.command);
     return 0;
   }
   if (parse.version) {
@@ -141,10 +171,13 @@ int runOnRealMachine(const std::vector<std::string>& words,
   std::optional<ProgramOutcome> outcome;
   {
     SdlLibrary sdl;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0)
-      outcome = runWithDisplay(parse.settings, environment, program);
+    if (const std::optional<std::string> why = missingDisplay(environment.videoDriverChosen)) {
+      reportNoDisplay(*why);
+      return NO_DISPLAY_STATUS;
+    }
+    outcome = runWithDisplay(parse.settings, environment, program);
     if (!outcome) {
-      reportNoDisplay();
+      reportNoDisplay(SDL_GetError());
       return NO_DISPLAY_STATUS;
     }
   }

@@ -14,9 +14,9 @@ namespace vorkadel {
 inline constexpr int NO_DISPLAY_STATUS = 2;
 inline constexpr int BAD_SETTINGS_STATUS = 2;
 
-// Runs one start of the program with the words of its command line after its name; returns its
-// exit status (or replaces the process).
-int runOnRealMachine(const std::vector<std::string>& words,
+// Runs one start of the program with its name as started (argv[0]; null: none) and the words of
+// its command line after it; returns its exit status (or replaces the process).
+int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
                      const std::function<void(Pc&)>& program);
 
 }  // namespace vorkadel
