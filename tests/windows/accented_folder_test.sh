@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game under wine in a game folder whose name has an é, started from another folder: it
 # plays there (VORKADEL.HS made beside it), writes its trace to a path with an é, and reads its
-# command line whole (an unknown setting with an é comes back in its message as typed).
+# command line whole: an unknown setting with an é comes back in its message, in the message's
+# printable form, as é's UTF-8 bytes (the code page's narrow command line would give \xe9).
 # Arguments: the game, the driver.
 set -uo pipefail
 VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2")
@@ -18,7 +19,7 @@ mkdir "$work/Sporé"
 (cd "$work" && "$wine" "$folder/VORKADEL.EXE" --vidéo=cga >"$work/bad.out" 2>"$work/bad.err")
 status=$?
 [ "$status" -eq 2 ] || fail "status $status for an unknown setting"
-grep -qF -- "--vidéo=cga" "$work/bad.err" || fail "the setting came back as: $(cat "$work/bad.err")"
+grep -qF -- '--vid\xc3\xa9o=cga' "$work/bad.err" || fail "the setting came back as: $(cat "$work/bad.err")"
 
 trace="$("$wine" winepath.exe -w "$work/Sporé/trace.jsonl" 2>/dev/null)"
 start_program "$work" env VORKADEL_TRACE="$trace" "$wine" "$folder/VORKADEL.EXE"

@@ -3,9 +3,9 @@
 # its target, the game started from that target (title, a game begun, a shot), its game folder
 # laid out in %LOCALAPPDATA%\vorkadel, and a silent uninstall that removes the programs and
 # the shortcut and keeps VORKADEL.HS.
-# Arguments: the Windows build, a native build (its icon drawer), the wine loader.
+# Arguments: the Windows build, the wine loader.
 set -uo pipefail
-windows_build=$(realpath "$1") native_build=$(realpath "$2") wine=$3
+windows_build=$(realpath "$1") wine=$2
 here=$(dirname "$0")
 root=$(cd "$here/../.." && pwd)
 source "$root/tests/e2e/e2e_lib.sh"
@@ -13,7 +13,7 @@ source "$root/tests/e2e/e2e_lib.sh"
 unix_path() { "$wine" winepath.exe -u "$1" 2>/dev/null; }
 windows_path() { "$wine" winepath.exe -w "$1" 2>/dev/null; }
 
-setup=$("$root/tools/package-windows" "$windows_build" "$native_build" 2>"$work/package.err" |
+setup=$("$root/tools/package-windows" "$windows_build" 2>"$work/package.err" |
   tail -1)
 [ -f "$setup" ] || fail "no installer: $(tail -3 "$work/package.err")"
 
