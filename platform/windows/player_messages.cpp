@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <iostream>
-#include <sstream>
+#include <mutex>
+#include <streambuf>
+#include <string>
 
 #include "platform/windows/utf16.h"
 
@@ -32,6 +34,32 @@ void useConsole() {
   std::cerr.clear();
 }
 
+// The text written to it, from any thread: the game's and the window's both write messages.
+class CollectedText final : public std::streambuf {
+ public:
+  std::string text() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return text_;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    text_ += traits_type::to_char_type(c);
+    return c;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    text_.append(text, static_cast<std::size_t>(count));
+    return count;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string text_;
+};
+
 // Both streams' text, shown in one box when the program ends (std::exit included).
 class MessageBoxAtEnd {
  public:
@@ -39,7 +67,7 @@ class MessageBoxAtEnd {
   ~MessageBoxAtEnd() {
     std::cout.rdbuf(out_);
     std::cerr.rdbuf(err_);
-    const std::string shown = text_.str();
+    const std::string shown = text_.text();
     if (shown.empty()) return;
     const bool error = shown.find("VORKADEL: ") != std::string::npos;
     const auto icon = static_cast<UINT>(error ? MB_ICONWARNING : MB_ICONINFORMATION);
@@ -49,7 +77,7 @@ class MessageBoxAtEnd {
   MessageBoxAtEnd& operator=(const MessageBoxAtEnd&) = delete;
 
  private:
-  std::stringbuf text_;
+  CollectedText text_;
   std::streambuf* out_;
   std::streambuf* err_;
 };
