@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installer as a player uses it, under wine: a silent install, the Start-menu shortcut and
 # its target, the game started from that target (title, a game begun, a shot), its game folder
-# laid out in %LOCALAPPDATA%\vorkadel, and a silent uninstall that removes the programs and
-# the shortcut and keeps VORKADEL.HS.
+# laid out in %LOCALAPPDATA%\vorkadel, the Hercules fresh start there, and a silent uninstall
+# that removes the programs and the shortcut and keeps VORKADEL.HS.
 # Arguments: the Windows build, the wine loader.
 set -uo pipefail
 windows_build=$(realpath "$1") wine=$2
@@ -58,8 +58,27 @@ done
 [ -f "$game_folder/VORKADEL.HS" ] && [ ! -s "$game_folder/VORKADEL.HS" ] ||
   fail "no empty VORKADEL.HS in the game folder"
 
-# Stand-in high scores, which the uninstaller must leave as they are.
+# Stand-in high scores, which a later start and the uninstaller must leave as they are.
 printf 'the high scores\n' >"$game_folder/VORKADEL.HS"
+
+# The Hercules fresh start in this layout: the installed program runs the game folder's
+# KWTHERC.COM, and the game folder's copy of VORKADEL.EXE (with its SDL2.dll) starts afresh and
+# passes on its status. The driver's marker goes to a folder of the test's own.
+mkdir "$work/driver"
+rm -f "$work/trace.jsonl"
+start_program "$work" env VORKADEL_TRACE="$(windows_path "$work/trace.jsonl")" \
+  VORKADEL_DRIVER_FOLDER="$(windows_path "$work/driver")" SDL_VIDEODRIVER=windows \
+  "$wine" "$target" --video hercules
+for _ in $(seq 1500); do
+  grep -q "Hercules" "$work/game.out" && break
+  sleep 0.02
+done
+grep -q "Hercules" "$work/game.out" || fail "the driver did not run: $(cat "$work/game.out")"
+wait_for_complete_title 30
+send_keys alt+F4
+wait_for_game
+[ "$game_status" -eq 0 ] || fail "exit status $game_status of the fresh start after closing it"
+[ -f "$work/driver/hercules-driver" ] || fail "no driver's marker"
 "$wine" "$install_folder/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
 # The uninstaller runs on from a copy of itself: its end is the install folder's removal.
 for _ in $(seq 500); do
