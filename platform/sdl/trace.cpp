@@ -66,7 +66,8 @@ void ToneWatcher::report(const ToneTimeline& tones, std::int64_t now_ns, Trace& 
     return;
   }
   const std::int64_t from_ns = *checked_ns_;
-  tones.readRecent(recent_);
+  // A stretch not read now is reported at the next call.
+  if (!tones.readRecent(recent_)) return;
   for (const ScheduledTone& tone : recent_.view()) {
     if (tone.start_ns > from_ns && tone.start_ns <= now_ns) trace.tone(tone.start_ns, true, tone);
     if (tone.end_ns > from_ns && tone.end_ns <= now_ns) trace.tone(tone.end_ns, false, tone);
