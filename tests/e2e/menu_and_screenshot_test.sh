@@ -17,7 +17,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_game_on_title --video "$adapter" --monitor green
 send_keys 2
 wait_for_trace '"ev":"key_taken","key":"2"'
-sleep 0.3
+# The instructions are complete when the window has shown their changes after the key's.
+INSTRUCTIONS_CHANGES=19
+wait_for_frame_from $(($(last_trace_fb '"key_taken","key":"2"') + INSTRUCTIONS_CHANGES))
 send_keys ctrl+F5
 for _ in $(seq 100); do
   [ -f "$work/game/screenshots/vorkadel-001.png" ] && break

@@ -17,12 +17,11 @@ fanfare=$(grep -Eo '"tone_on","hz":[0-9]+,"periods":66' "$work/trace.jsonl" | ta
   grep -Eo 'hz":[0-9]+' | tr -d 'hz":' | tr '\n' ' ')
 [ "$fanfare" = "500 300 500 300 500 " ] || fail "fanfare in the trace: $fanfare"
 
-kill -TERM "$game_pid"
-wait_for_game
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after closing the window"
-
-python3 "$here/audio_tones.py" "$work/audio.raw" >"$work/tones.txt"
-python3 - "$work/tones.txt" <<'PY' || fail "fanfare not in the recording: $(tail -8 "$work/tones.txt")"
+# The audio renders some buffers behind the game, and the disk driver writes at the pace of a
+# sound card: the end is asked for once the recording holds the fanfare.
+fanfare_recorded() {
+  python3 "$here/audio_tones.py" "$work/audio.raw" 10 >"$work/tones.txt"
+  python3 - "$work/tones.txt" <<'PY'
 import sys
 lines = [l.split() for l in open(sys.argv[1])]
 period_ms = 2048 * 1000 / 1193182
@@ -38,4 +37,16 @@ for i, line in enumerate(lines):
         sys.exit(0)
 sys.exit(1)
 PY
+}
+recorded=""
+for _ in $(seq 60); do
+  fanfare_recorded >/dev/null && recorded=yes && break
+  sleep 0.25
+done
+[ -n "$recorded" ] || fail "fanfare not in the recording: $(tail -8 "$work/tones.txt")"
+
+kill -TERM "$game_pid"
+wait_for_game
+[ "$game_status" -eq 0 ] || fail "exit status $game_status after closing the window"
+expect_no_sanitizer_report
 echo "PASS: 25 shots, fanfare in trace and audio, status 0 on close"
