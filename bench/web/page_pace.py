@@ -4,7 +4,7 @@ Chromium; prints the figures, asserts nothing.
 Usage: /usr/bin/python3 bench/web/page_pace.py [BUILD_FOLDER]   (default build/web)
 
 - the star field's growth: from the frame that shows the first star to the one that shows the
-  last (the first frame with the title's final change count), over several fresh loads
+  last (the first frame with the title's final change count), over five fresh loads
 - the page's main-thread time on the complete title screen (DevTools' TaskDuration over 5 s)
 - the page's main-thread time while the aim dot runs (DevTools' TaskDuration over 5 s), and
   the aim step's median length in that stretch against the one the calibration intends
@@ -19,9 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 from page_driver import Browser, PageServer  # noqa: E402
 import page_test  # noqa: E402
-from page_bench import intended_step_ms  # noqa: E402
+from page_bench import intended_step_ms, over_fresh_loads  # noqa: E402
 
-LOADS = 5
 STRETCH_SECONDS = 5
 # The start-up's five changes and the title's nine come before the first star.
 TITLE_CHANGES = 14
@@ -66,10 +65,7 @@ def main():
     server = PageServer(build)
     page = Browser(server.url())
     try:
-        growth = [star_field_ms(page)]
-        for _ in range(LOADS - 1):
-            page.reload()
-            growth.append(star_field_ms(page))
+        growth = over_fresh_loads(page, star_field_ms)
         print("star field growth ms: median %.0f, all %s"
               % (statistics.median(growth), ["%.0f" % v for v in growth]))
         page.call("Performance.enable")

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorkadel {
@@ -15,6 +18,11 @@ struct Step {
   int times;
 };
 
+constexpr std::pair<char, ServiceCall> CALLS[] = {{'n', ServiceCall::NoKey},
+                                                  {'k', ServiceCall::KeyTaken},
+                                                  {'c', ServiceCall::ClockRead},
+                                                  {'u', ServiceCall::ClockUnchanged}};
+
 // The naps the sequence takes, in ms, run together: "0x3 1x2" is three calls without a nap,
 // then two of 1 ms.
 std::string napsOf(const std::vector<Step>& steps) {
@@ -22,24 +30,13 @@ std::string napsOf(const std::vector<Step>& steps) {
   std::vector<std::pair<long, int>> runs;
   for (const Step& step : steps) {
     for (int i = 0; i < step.times; ++i) {
-      long nap_us = 0;
-      switch (step.what) {
-        case 'w':
-          policy.busy();
-          continue;
-        case 'n':
-          nap_us = policy.napAfter(ServiceCall::NoKey).count();
-          break;
-        case 'k':
-          nap_us = policy.napAfter(ServiceCall::KeyTaken).count();
-          break;
-        case 'c':
-          nap_us = policy.napAfter(ServiceCall::ClockRead).count();
-          break;
-        case 'u':
-          nap_us = policy.napAfter(ServiceCall::ClockUnchanged).count();
-          break;
+      if (step.what == 'w') {
+        policy.busy();
+        continue;
       }
+      const auto call = std::find_if(std::begin(CALLS), std::end(CALLS),
+                                     [&](const auto& named) { return named.first == step.what; });
+      const long nap_us = static_cast<long>(policy.napAfter(call->second).count());
       if (runs.empty() || runs.back().first != nap_us) {
         runs.emplace_back(nap_us, 0);
       }
