@@ -13,7 +13,7 @@ namespace vorkadel {
 
 namespace {
 
-constexpr double US_PER_MS = 1e3;
+constexpr std::int64_t NS_PER_US = 1000;
 // A timer's length is whole milliseconds.
 constexpr std::int64_t TIMER_GRAIN_NS = 1'000'000;
 constexpr std::int64_t LATENESS_STEP_NS = 60'000;
@@ -40,11 +40,20 @@ std::int64_t WebMachine::timeOfDayNs() {
   return hostTimeOfDayNs();
 }
 
-// The naps follow the desktop's rule; no value the game sees depends on one.
+// The naps follow the desktop's rule; no value the game sees depends on one. A run of naps
+// keeps to the length the rule gives them together, to the nearest millisecond of a timer: a
+// timer that fired late shortens the next nap, by at most that nap.
 void WebMachine::charge(ServiceCall call) {
   const std::chrono::microseconds nap = naps_.napAfter(call);
-  if (nap.count() <= 0) return yieldIfOverdue();
-  givePageTurn(static_cast<double>(nap.count()) / US_PER_MS, true);
+  if (nap.count() <= 0) {
+    napsEnd_ns_.reset();
+    return yieldIfOverdue();
+  }
+  const std::int64_t now_ns = monotonicNs();
+  const std::int64_t nap_ns = nap.count() * NS_PER_US;
+  napsEnd_ns_ = std::max(napsEnd_ns_.value_or(now_ns), now_ns - nap_ns) + nap_ns;
+  const std::int64_t asked_ms = (*napsEnd_ns_ - now_ns + TIMER_GRAIN_NS / 2) / TIMER_GRAIN_NS;
+  givePageTurn(static_cast<double>(asked_ms), true);
 }
 
 void WebMachine::keyTaken(PcKey key) {

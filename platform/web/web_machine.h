@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/core/machine.h"
 #include "platform/core/nap_policy.h"
@@ -52,6 +53,8 @@ class WebMachine : public Machine {
   bool herculesDriverResident_ = false;
   NapPolicy naps_;
   std::int64_t lastYield_ns_ = 0;
+  // Where the current run of naps ends by the rule; none while the game is not idling.
+  std::optional<std::int64_t> napsEnd_ns_;
   // How late the page's timers fired lately.
   std::int64_t timerLate_ns_ = 0;
   std::function<void()> beforePageTurn_;
