@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "platform/core/program_runner.h"
+#include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
 #include "platform/web/page_session.h"
+#include "platform/web/page_system_calls.h"
 #include "platform/web/web_machine.h"
 
 namespace vorkadel {
@@ -16,7 +18,7 @@ namespace vorkadel {
 int runOnWebPage(const std::function<void(Pc&)>& program) {
   pageOpenGameFolder();
   useThePagesCommandInterpreter();
-  WebMachine machine(pageWantsHercules() ? VideoAdapter::Hercules : VideoAdapter::Cga);
+  WebMachine machine(takeAddressSettings().adapter);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
   machine.warmUpCountingLoop();
@@ -24,7 +26,7 @@ int runOnWebPage(const std::function<void(Pc&)>& program) {
     machine.setHerculesDriverResident(pageDriverResident());
     const ProgramOutcome outcome = runProgramStart(
         [&] {
-          Pc pc(machine);
+          Pc pc(machine, pageSystemCalls());
           program(pc);
         },
         std::cerr);

@@ -16,10 +16,12 @@ declare -A may_include=(
   [platform/video]="platform/core platform/font platform/host platform/video"
   [platform/files]="platform/core platform/files"
   [platform/programs]="platform/core platform/files platform/programs"
+  [platform/settings]="platform/core platform/settings"
   [platform]="$pc"
   [platform/headless]="$pc platform/host platform/headless"
-  [platform/sdl]="$pc platform/host platform/sdl"
-  [platform/web]="$pc platform/host platform/web"
+  [platform/sdl]="$pc platform/host platform/settings platform/sdl"
+  [platform/web]="$pc platform/host platform/settings platform/web"
+  [platform/windows]="platform/core platform/files platform/programs platform/host platform/settings platform/sdl platform/windows"
   [game]="$pc game"
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
@@ -28,13 +30,14 @@ declare -A may_include=(
   [app/desktop]="app platform/sdl"
   [app/web]="app platform/web"
   [tools/kwtherc]="platform/core platform/host"
-  [tools/packaging]="$pc game shooting"
+  [tools/packaging]="$pc game shooting tools/packaging"
   [tools/vorkadel-script]="$pc platform/host platform/headless game app tools/vorkadel-script"
 )
-# System headers that belong to a room or two. The icon drawer of the packaging writes its
+# System headers that belong to a room or two; Windows' own only to the Windows room, whose
+# files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its
 # colour PNGs itself.
 declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
-  [emscripten]="platform/web")
+  [emscripten]="platform/web" [windows]="platform/windows")
 
 allowed() {
   local wanted=$1 folder

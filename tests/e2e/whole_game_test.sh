@@ -43,9 +43,18 @@ for _ in $(seq 60); do
   fanfare_recorded >/dev/null && recorded=yes && break
   sleep 0.25
 done
-[ -n "$recorded" ] || fail "fanfare not in the recording: $(tail -8 "$work/tones.txt")"
+if [ -z "$recorded" ]; then
+  python3 "$here/audio_tones.py" "$work/audio.raw" >"$work/tones.txt"
+  fail "fanfare not in the recording: $(tail -8 "$work/tones.txt")"
+fi
 
-kill -TERM "$game_pid"
+# Wine does not make a window's close of a SIGTERM: there the window is closed as Windows'
+# players close it.
+if [ -n "${E2E_LAUNCHER:-}" ]; then
+  send_keys alt+F4
+else
+  kill -TERM "$game_pid"
+fi
 wait_for_game
 [ "$game_status" -eq 0 ] || fail "exit status $game_status after closing the window"
 expect_no_sanitizer_report

@@ -31,8 +31,9 @@ Bytes goodTable() {
 }
 
 mode_t permissionsOf(const fs::path& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+  std::error_code failure;
+  const fs::file_status status = fs::symlink_status(path, failure);
+  return failure ? 0 : static_cast<mode_t>(status.permissions()) & 07777;
 }
 
 struct FaultCase {
@@ -91,8 +92,8 @@ std::vector<FaultCase> faultCases() {
       {"no read permission", goodFile,
        [](FaultySystemCalls& calls) { calls.failCall(Call::Open, 1, EACCES); },
        error::PATH_FILE_ACCESS_ERROR, &test::BOX_DISK_ERROR, false, expectGoodTableKept},
-      {"a record that cannot be read: no ranking, no save", goodFile,
-       [](FaultySystemCalls& calls) { calls.failCall(Call::Pread, 2, EIO); },
+      {"the table cannot be read: no ranking, no save", goodFile,
+       [](FaultySystemCalls& calls) { calls.failCall(Call::Pread, 1, EIO); },
        error::DEVICE_IO_ERROR, &test::BOX_DISK_ERROR, false, expectGoodTableKept},
       {"the load cannot open the file for records", goodFile,
        [](FaultySystemCalls& calls) { calls.failCall(Call::Open, 2, EIO); }, error::BAD_FILE_NUMBER,
