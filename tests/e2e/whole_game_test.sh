@@ -18,22 +18,22 @@ fanfare=$(grep -Eo '"tone_on","hz":[0-9]+,"periods":66' "$work/trace.jsonl" | ta
 [ "$fanfare" = "500 300 500 300 500 " ] || fail "fanfare in the trace: $fanfare"
 
 # The audio renders some buffers behind the game, and the disk driver writes at the pace of a
-# sound card: the end is asked for once the recording holds the fanfare.
+# sound card: the end is asked for once the recording holds the fanfare, its five tones in
+# order, each whole. A computer too busy to wake the game thread within the audio's lag may
+# leave a gap between two of them (the tones' timing is the speaker's unit test).
 fanfare_recorded() {
   python3 "$here/audio_tones.py" "$work/audio.raw" 10 >"$work/tones.txt"
   python3 - "$work/tones.txt" <<'PY'
 import sys
-lines = [l.split() for l in open(sys.argv[1])]
-period_ms = 2048 * 1000 / 1193182
-heard = {500: 1193180 / (1193180 // 500), 300: 1193180 / (1193180 // 300)}
-for i, line in enumerate(lines):
-    if line[0] != "group" or abs(float(line[2]) - 5 * 66 * period_ms) > 1.0:
-        continue
-    tones = [l for l in lines[i + 1:i + 6] if l[0] == "tone"]
-    hz = [float(t[2]) for t in tones]
-    if len(hz) == 5 and all(abs(h - heard[w]) < heard[w] * 0.005
-                            for h, w in zip(hz, [500, 300, 500, 300, 500])):
-        print("fanfare", line[2], "ms", hz)
+tones = [l.split() for l in open(sys.argv[1]) if l.startswith("tone ")]
+period_s = 2048 / 1193182
+heard = {hz: 1193180 / (1193180 // hz) for hz in (500, 300)}
+fanfare = [500, 300, 500, 300, 500]
+for i in range(len(tones) - len(fanfare) + 1):
+    found = tones[i:i + len(fanfare)]
+    if all(abs(float(t[2]) - heard[hz]) < heard[hz] * 0.005 and
+           abs(int(t[3]) - 2 * heard[hz] * 66 * period_s) <= 3 for t, hz in zip(found, fanfare)):
+        print("fanfare", [t[1:] for t in found])
         sys.exit(0)
 sys.exit(1)
 PY
