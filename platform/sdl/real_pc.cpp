@@ -175,6 +175,8 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
       reportNoDisplay(*why);
       return NO_DISPLAY_STATUS;
     }
+    // Without game controllers the keyboard still plays.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     outcome = runWithDisplay(parse.settings, environment, program);
     if (!outcome) {
       reportNoDisplay(SDL_GetError());

@@ -6,6 +6,7 @@
 #include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
+#include "platform/web/page_pads.h"
 #include "platform/web/page_session.h"
 #include "platform/web/page_system_calls.h"
 #include "platform/web/web_machine.h"
@@ -21,6 +22,7 @@ int runOnWebPage(const std::function<void(Pc&)>& program) {
   WebMachine machine(takeAddressSettings().adapter);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
+  const PagePads pads(machine);
   machine.warmUpCountingLoop();
   for (;;) {
     machine.setHerculesDriverResident(pageDriverResident());
