@@ -1,9 +1,9 @@
-// VORKADEL.EXE: the game on the real machine.
+// VORKADEL.EXE: the game on the real machine, started in its game folder.
 
 #include "app/main_loop.h"
 #include "platform/sdl/real_pc.h"
 
 int main(int argc, char** argv) {
-  return vorkadel::runOnRealMachine(argc, argv,
+  return vorkadel::runOnRealMachine(argv[0], {argv + 1, argv + argc},
                                     [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
 }

@@ -3,6 +3,8 @@
 // on its own thread, and a fresh start in place of this process when the program asks for it.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/pc.h"
 
@@ -12,7 +14,9 @@ namespace vorkadel {
 inline constexpr int NO_DISPLAY_STATUS = 2;
 inline constexpr int BAD_SETTINGS_STATUS = 2;
 
-// Runs one start of the program; returns its exit status (or replaces the process).
-int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program);
+// Runs one start of the program with its name as started (argv[0]; null: none) and the words of
+// its command line after it; returns its exit status (or replaces the process).
+int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
+                     const std::function<void(Pc&)>& program);
 
 }  // namespace vorkadel
