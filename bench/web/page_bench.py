@@ -37,6 +37,15 @@ def page_bytes(build):
         yield name, len(data), len(gzip.compress(data, 9))
 
 
+def over_fresh_loads(page, measure):
+    """The measure on the page as it is, then after each of LOADS - 1 reloads."""
+    values = [measure(page)]
+    for _ in range(LOADS - 1):
+        page.reload()
+        values.append(measure(page))
+    return values
+
+
 def first_frame_ms(page):
     return page.wait_for("(window.vorkadel && window.vorkadel.log.find(e => e.ev === 'frame') "
                          "|| {}).t", 20, "a first frame")
@@ -129,10 +138,7 @@ def main():
     server = PageServer(build)
     page = Browser(server.url())
     try:
-        loads = [first_frame_ms(page)]
-        for _ in range(LOADS - 1):
-            page.reload()
-            loads.append(first_frame_ms(page))
+        loads = over_fresh_loads(page, first_frame_ms)
         print("load to first title frame ms: median %.0f, all %s"
               % (statistics.median(loads), ["%.0f" % v for v in loads]))
 

@@ -7,6 +7,11 @@
 
 namespace vorkadel {
 
+// A sleep on a busy computer wakes a tenth to a quarter of a millisecond late, now and then
+// more: every machine spins the last half millisecond of a counted wait, so that the step
+// keeps its length.
+inline constexpr std::int64_t COUNTED_WAIT_SPIN_NS = 500'000;
+
 class WaitClock {
  public:
   virtual ~WaitClock() = default;

@@ -1,16 +1,19 @@
 #include "platform/core/published_tones.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace vorkadel {
+
+namespace {
+// Some microseconds of tries, against a publication that takes well under one.
+constexpr int READ_TRIES = 1000;
+}  // namespace
 
 bool RecentTones::anyBetween(std::int64_t from_ns, std::int64_t to_ns) const {
   // The browser build's standard library has no range algorithms.
   const std::span<const ScheduledTone> recent = view();
-  return std::any_of(recent.begin(), recent.end(), [=](const ScheduledTone& tone) {
-    return tone.soundsBetween(from_ns, to_ns);
-  });
+  return std::any_of(recent.begin(), recent.end(),
+                     [=](const ScheduledTone& tone) { return tone.soundsBetween(from_ns, to_ns); });
 }
 
 void RecentTones::keepBetween(std::int64_t from_ns, std::int64_t to_ns) {
@@ -26,8 +29,7 @@ void RecentTones::keepBetween(std::int64_t from_ns, std::int64_t to_ns) {
 void PublishedTones::publish(std::span<const ScheduledTone> tones) {
   const std::span<const ScheduledTone> newest =
       tones.last(std::min(tones.size(), RecentTones::CAPACITY));
-  const std::uint64_t version = version_.load(std::memory_order_relaxed);
-  version_.store(version + 1, std::memory_order_relaxed);
+  beginPublication();
   for (std::size_t i = 0; i < newest.size(); ++i) {
     slots_[i].start_ns.store(newest[i].start_ns, std::memory_order_release);
     slots_[i].end_ns.store(newest[i].end_ns, std::memory_order_release);
@@ -35,25 +37,38 @@ void PublishedTones::publish(std::span<const ScheduledTone> tones) {
     slots_[i].periods.store(newest[i].periods, std::memory_order_release);
   }
   count_.store(newest.size(), std::memory_order_release);
-  version_.store(version + 2, std::memory_order_release);
+  endPublication();
 }
 
-void PublishedTones::read(RecentTones& copy) const {
-  for (;;) {
+void PublishedTones::beginPublication() {
+  version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
+void PublishedTones::endPublication() {
+  version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+}
+
+// A publication still under way after the tries is a writer the scheduler stopped in the
+// middle, and the reader goes on without it. The copy is made on the stack, so that a torn one
+// never replaces the reader's whole one.
+bool PublishedTones::read(RecentTones& copy) const {
+  RecentTones fresh;
+  for (int tries = 0; tries < READ_TRIES; ++tries) {
     const std::uint64_t before = version_.load(std::memory_order_acquire);
-    if (before % 2 == 0) {
-      copy.count = count_.load(std::memory_order_acquire);
-      for (std::size_t i = 0; i < copy.count; ++i) {
-        copy.tones[i] = {slots_[i].start_ns.load(std::memory_order_acquire),
-                         slots_[i].end_ns.load(std::memory_order_acquire),
-                         slots_[i].freq_hz.load(std::memory_order_acquire),
-                         slots_[i].periods.load(std::memory_order_acquire)};
-      }
-      if (version_.load(std::memory_order_relaxed) == before) return;
+    if (before % 2 != 0) continue;
+    fresh.count = count_.load(std::memory_order_acquire);
+    for (std::size_t i = 0; i < fresh.count; ++i) {
+      fresh.tones[i] = {slots_[i].start_ns.load(std::memory_order_acquire),
+                        slots_[i].end_ns.load(std::memory_order_acquire),
+                        slots_[i].freq_hz.load(std::memory_order_acquire),
+                        slots_[i].periods.load(std::memory_order_acquire)};
     }
-    // A publication is under way: let the writer finish, should it share this core.
-    std::this_thread::yield();
+    if (version_.load(std::memory_order_relaxed) != before) continue;
+    std::copy_n(fresh.tones.begin(), fresh.count, copy.tones.begin());
+    copy.count = fresh.count;
+    return true;
   }
+  return false;
 }
 
 }  // namespace vorkadel

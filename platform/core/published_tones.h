@@ -1,7 +1,8 @@
 #pragma once
 // The newest tones of the timeline, published by the game thread for the threads that render
 // or trace them. A sequence lock: the writer never waits, and a reader copies without a lock
-// or an allocation, trying again should a publication come in between.
+// or an allocation, trying again a few times should a publication come in between; it never
+// waits for the writer to finish.
 
 #include <array>
 #include <atomic>
@@ -33,8 +34,14 @@ class PublishedTones {
  public:
   // One writing thread: the newest RecentTones::CAPACITY of the tones, in order.
   void publish(std::span<const ScheduledTone> tones);
-  // Any thread.
-  void read(RecentTones& copy) const;
+  // Any thread. Copies the newest publication and returns true; returns false, the copy as it
+  // was, when a publication was under way at each of a few tries.
+  bool read(RecentTones& copy) const;
+
+ protected:
+  // The writer's two halves of a publication, for a test that stops a writer between them.
+  void beginPublication();
+  void endPublication();
 
  private:
   struct Slot {

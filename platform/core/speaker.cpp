@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace vorkadel {
 
@@ -11,6 +12,8 @@ constexpr Extended PERIODS_PER_TICK_UNIT = 22;
 constexpr std::int64_t MOST_TICKS = 65535;
 constexpr std::int64_t MOST_UNITS = 65535;
 constexpr std::int32_t LOWEST_AUDIBLE_HZ = 37;
+// A tone let in later than this is heard late: the audio side renders it 25 ms behind the game.
+constexpr std::int64_t LATEST_LET_IN_NS = 10'000'000;
 // The moment at which the waiting rule may next let a tone in: when the first waiting tone has
 // started, or when the sounding tone is down to its last period.
 std::int64_t nextChange(const ToneTimeline& tones, std::int64_t now, int waiting) {
@@ -41,14 +44,21 @@ void Speaker::playTone(std::int32_t freq_hz, Single duration_ticks) {
   if (periods == 0) return;
   // Waiting rule: the queue takes a tone when fewer than two wait to start and the sounding
   // tone has fewer than two periods left.
+  std::optional<std::int64_t> letIn_ns;
   for (;;) {
     const std::int64_t now = machine_.monotonicNs();
     const int waiting = tones.waitingCount(now);
     const std::int64_t left = tones.periodsLeft(now);
     if (waiting < 2 && left < 2) break;
-    machine_.waitUntil(std::max(nextChange(tones, now, waiting), now + 1));
+    letIn_ns = std::max(nextChange(tones, now, waiting), now + 1);
+    machine_.waitUntil(*letIn_ns);
   }
-  tones.append(machine_.monotonicNs(), freq_hz, periods);
+  // The tone goes in at the moment the rule let it in, as the timer's interrupt took it: a game
+  // thread that a busy computer woke late leaves no gap between its tones, within the audio's
+  // lag behind the game.
+  const std::int64_t now = machine_.monotonicNs();
+  tones.append(letIn_ns ? std::clamp(*letIn_ns, now - LATEST_LET_IN_NS, now) : now, freq_hz,
+               periods);
 }
 
 }  // namespace vorkadel

@@ -38,8 +38,9 @@ class ToneTimeline {
   // Called with every tone as it is appended (the tone log).
   void setListener(Listener listener);
 
-  // Any thread: copies the newest tones, without a lock or an allocation.
-  void readRecent(RecentTones& copy) const { published_.read(copy); }
+  // Any thread: copies the newest tones, without a lock, an allocation or a wait; false, the
+  // copy as it was, while the game thread is stopped in the middle of a publication.
+  bool readRecent(RecentTones& copy) const { return published_.read(copy); }
 
  private:
   std::vector<ScheduledTone> tones_;

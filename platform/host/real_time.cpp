@@ -9,10 +9,6 @@ namespace vorkadel {
 
 namespace {
 
-// A sleep on a busy desktop wakes a tenth to a quarter of a millisecond late, now and then
-// more: the last half millisecond is spun for a step that keeps its length.
-constexpr std::int64_t SPIN_NS = 500'000;
-
 class HostWaitClock : public WaitClock {
  public:
   std::int64_t nowNs() override { return hostMonotonicNs(); }
@@ -39,7 +35,7 @@ std::int64_t hostTimeOfDayNs() {
 
 void hostWaitCountedPasses(std::int32_t passes, double pass_ns) {
   HostWaitClock clock;
-  waitSpinningLast(clock, countedWaitEndNs(clock.nowNs(), passes, pass_ns), SPIN_NS);
+  waitSpinningLast(clock, countedWaitEndNs(clock.nowNs(), passes, pass_ns), COUNTED_WAIT_SPIN_NS);
 }
 
 }  // namespace vorkadel

@@ -51,8 +51,9 @@ void SDLCALL AudioOutput::fill(void* self, Uint8* stream, int bytes) {
                                           bytes / static_cast<int>(sizeof(float)));
 }
 
-// The device's thread: the timeline is read through its published copy, into a buffer kept
-// from call to call, so the callback neither waits on the game nor allocates.
+// The device's thread: the timeline is read through its published copy, into buffers kept
+// from call to call, so the callback neither waits on the game nor allocates. Should the game
+// thread be stopped in the middle of a publication, the last whole copy serves again.
 void AudioOutput::render(float* samples, int count) {
   machine_.tones().readRecent(recent_);
   const std::int64_t wanted_ns = machine_.monotonicNs() - lag_ns_;
@@ -67,8 +68,9 @@ void AudioOutput::render(float* samples, int count) {
   const std::int64_t from_ns = renderer_.nextSampleNs() - RAMP_MARGIN_NS;
   const std::int64_t to_ns =
       renderer_.nextSampleNs() + count * NS_PER_SECOND_I / AUDIO_RATE_HZ + RAMP_MARGIN_NS;
-  recent_.keepBetween(from_ns, to_ns);
-  renderer_.render(recent_.view(), std::span<float>(samples, static_cast<std::size_t>(count)),
+  stretch_ = recent_;
+  stretch_.keepBetween(from_ns, to_ns);
+  renderer_.render(stretch_.view(), std::span<float>(samples, static_cast<std::size_t>(count)),
                    gain_);
 }
 

@@ -31,7 +31,9 @@ class AudioOutput {
   std::int64_t lag_ns_ = 0;
   bool aligned_ = false;
   ToneRenderer renderer_;
+  // The last whole copy of the published tones, and the part of it that one call renders.
   RecentTones recent_;
+  RecentTones stretch_;
 };
 
 }  // namespace vorkadel

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/core/machine.h"
+#include "platform/core/nap_policy.h"
 #include "platform/sdl/trace.h"
 
 namespace vorkadel {
@@ -37,6 +38,8 @@ class RealMachine : public Machine {
   // From the window's thread: push an SDL event of this type when the picture next changes
   // from the one with the change count (noticed at the game's next service call).
   void wakeOnChange(std::uint64_t shownCount, std::uint32_t eventType);
+  // Game thread: the naps taken so far.
+  std::int64_t napsTaken() const { return napsTaken_; }
 
  private:
   VideoAdapter adapter_ = VideoAdapter::Cga;
@@ -49,8 +52,8 @@ class RealMachine : public Machine {
   std::atomic<bool> wakeArmed_ = false;
   std::atomic<std::uint64_t> wakeShownCount_ = 0;
   std::atomic<std::uint32_t> wakeEventType_ = 0;
-  // Calls in a row that found nothing to do: the game is idling in a wait loop.
-  int idleCalls_ = 0;
+  NapPolicy naps_;
+  std::int64_t napsTaken_ = 0;
   // The game thread's nap in an empty poll, which a typed key or the program's end cuts short.
   void nap(std::chrono::microseconds length);
   void cutNap();

@@ -40,20 +40,26 @@ std::unique_ptr<SurfacePresenter> SurfacePresenter::open(SDL_Window* window) {
   return std::make_unique<SurfacePresenter>(window);
 }
 
+bool SurfacePresenter::lockPixels(SDL_Surface* surface) {
+  return !SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0;
+}
+
 void SurfacePresenter::show(const GrayPicture& picture, Rgb lit, bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  whole = reconfigured(*surface, picture, lit) || whole;
+  wholeDue_ = reconfigured(*surface, picture, lit) || whole || wholeDue_;
+  whole = wholeDue_;
   const RowSpan rows = whole ? RowSpan{0, shown_.size.height} : changedRows(picture);
-  lastPicture_ = picture;
   if (rows.empty()) return;
   if (whole) fillBorders(surface, shown_);
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (!lock_(surface)) return;
   std::uint8_t* area = static_cast<std::uint8_t*>(surface->pixels) + shown_.y * surface->pitch +
                        shown_.x * BYTES_PER_PIXEL;
   scaler_.scale(picture, rows, reinterpret_cast<std::uint32_t*>(area),
                 surface->pitch / BYTES_PER_PIXEL);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  lastPicture_ = picture;
+  wholeDue_ = false;
   const SDL_Rect changed =
       whole ? SDL_Rect{0, 0, surface->w, surface->h}
             : SDL_Rect{shown_.x, shown_.y + rows.begin, shown_.size.width, rows.end - rows.begin};

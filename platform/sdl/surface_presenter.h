@@ -16,7 +16,13 @@ class SurfacePresenter : public PicturePresenter {
   // nullptr when the window's pixels cannot be had in a 32-bit format.
   static std::unique_ptr<SurfacePresenter> open(SDL_Window* window);
 
-  explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
+  // Makes the window's pixels writable: SDL's lock where the surface needs one. False when
+  // they cannot be had this time.
+  using PixelLock = bool (*)(SDL_Surface* surface);
+  static bool lockPixels(SDL_Surface* surface);
+
+  explicit SurfacePresenter(SDL_Window* window, PixelLock lock = lockPixels)
+      : window_(window), lock_(lock) {}
 
   void show(const GrayPicture& picture, Rgb lit, bool whole) override;
 
@@ -25,6 +31,7 @@ class SurfacePresenter : public PicturePresenter {
   RowSpan changedRows(const GrayPicture& picture) const;
 
   SDL_Window* window_ = nullptr;
+  PixelLock lock_ = lockPixels;
   PictureScaler scaler_;
   // What the scaler is configured for.
   const SDL_Surface* surface_ = nullptr;
@@ -32,7 +39,10 @@ class SurfacePresenter : public PicturePresenter {
   Size pictureSize_;
   Rgb lit_;
   Placement shown_;
+  // What the window shows, and whether all of it is to be redrawn: both change only once a
+  // picture has been drawn, so that one whose pixels could not be had is drawn next time.
   GrayPicture lastPicture_;
+  bool wholeDue_ = true;
 };
 
 }  // namespace vorkadel

@@ -63,17 +63,22 @@ void Trace::line(std::int64_t at_ns, const std::string& fields) {
 }
 
 void ToneWatcher::report(const ToneTimeline& tones, std::int64_t now_ns, Trace& trace) {
-  if (!checked_ns_ || now_ns <= *checked_ns_) {
-    if (!checked_ns_) checked_ns_ = now_ns;
+  if (!reported_) {
+    reported_ = Reported{now_ns, now_ns};
     return;
   }
-  const std::int64_t from_ns = *checked_ns_;
-  tones.readRecent(recent_);
+  // A stretch not read now is reported at the next call.
+  if (!tones.readRecent(recent_)) return;
   for (const ScheduledTone& tone : recent_.view()) {
-    if (tone.start_ns > from_ns && tone.start_ns <= now_ns) trace.tone(tone.start_ns, true, tone);
-    if (tone.end_ns > from_ns && tone.end_ns <= now_ns) trace.tone(tone.end_ns, false, tone);
+    if (tone.start_ns > reported_->start_ns && tone.start_ns <= now_ns) {
+      trace.tone(tone.start_ns, true, tone);
+      reported_->start_ns = tone.start_ns;
+    }
+    if (tone.end_ns > reported_->end_ns && tone.end_ns <= now_ns) {
+      trace.tone(tone.end_ns, false, tone);
+      reported_->end_ns = tone.end_ns;
+    }
   }
-  checked_ns_ = now_ns;
 }
 
 }  // namespace vorkadel

@@ -40,12 +40,17 @@ class Trace {
 // Reports the timeline's tone starts and ends as the clock passes them.
 class ToneWatcher {
  public:
-  // Every start and end in (last call, now]; the first call only sets where to begin. Any
-  // thread: it reads the tones the game thread published.
+  // Every start and end up to now that is later than the last one reported, so that a tone
+  // the game thread published only after the clock had passed its start is reported too; the
+  // first call only sets where to begin. Any thread: it reads the tones the game published.
   void report(const ToneTimeline& tones, std::int64_t now_ns, Trace& trace);
 
  private:
-  std::optional<std::int64_t> checked_ns_;
+  struct Reported {
+    std::int64_t start_ns = 0;
+    std::int64_t end_ns = 0;
+  };
+  std::optional<Reported> reported_;
   RecentTones recent_;
 };
 

@@ -13,22 +13,12 @@ namespace vorkadel {
 
 namespace {
 
-constexpr double NS_PER_MS = 1e6;
-// As on the desktop: a second empty poll in a row naps briefly, a game that has idled for a
-// while longer. One that has done nothing but wait for a long while (a menu waiting for its
-// choice) sleeps the longest: a typed key ends any nap at once, and the clock that a wait
-// watches steps only every 55 ms.
-struct Nap {
-  int afterIdleCalls = 0;
-  double ms = 0;
-};
-constexpr Nap NAPS[] = {{2, 1}, {200, 2}, {1000, 50}};
-constexpr int MOST_IDLE_CALLS = 1000;
-// A browser timer may fire a few milliseconds late: a wait sleeps to this much before its end
-// and spins the rest, so that it ends on time.
-constexpr std::int64_t SPIN_NS = 2'000'000;
-// A timer's length is whole milliseconds: a sleep that ends within one of its moment is done.
+constexpr std::int64_t NS_PER_US = 1000;
+// A timer's length is whole milliseconds.
 constexpr std::int64_t TIMER_GRAIN_NS = 1'000'000;
+constexpr std::int64_t LATENESS_STEP_NS = 60'000;
+// A timer later than this is a page that was busy, not a timer's habit.
+constexpr std::int64_t MOST_TIMER_LATENESS_NS = 4'000'000;
 // The page paints at the display's refresh; a game that computes longer than this between
 // waits lets it paint anyway.
 constexpr std::int64_t LONGEST_TURN_NS = 12'000'000;
@@ -50,17 +40,20 @@ std::int64_t WebMachine::timeOfDayNs() {
   return hostTimeOfDayNs();
 }
 
-// Only a poll that finds nothing right after another call that found nothing naps; no value
-// the game sees depends on the nap.
+// The naps follow the desktop's rule; no value the game sees depends on one. A run of naps
+// keeps to the length the rule gives them together, to the nearest millisecond of a timer: a
+// timer that fired late shortens the next nap, by at most that nap.
 void WebMachine::charge(ServiceCall call) {
-  const bool empty = call == ServiceCall::NoKey || call == ServiceCall::ClockUnchanged;
-  idleCalls_ = empty ? std::min(idleCalls_ + 1, MOST_IDLE_CALLS) : 0;
-  double nap_ms = 0;
-  for (const Nap& nap : NAPS) {
-    if (idleCalls_ >= nap.afterIdleCalls) nap_ms = nap.ms;
+  const std::chrono::microseconds nap = naps_.napAfter(call);
+  if (nap.count() <= 0) {
+    napsEnd_ns_.reset();
+    return yieldIfOverdue();
   }
-  if (nap_ms <= 0) return yieldIfOverdue();
-  givePageTurn(nap_ms, true);
+  const std::int64_t now_ns = monotonicNs();
+  const std::int64_t nap_ns = nap.count() * NS_PER_US;
+  napsEnd_ns_ = std::max(napsEnd_ns_.value_or(now_ns), now_ns - nap_ns) + nap_ns;
+  const std::int64_t asked_ms = (*napsEnd_ns_ - now_ns + TIMER_GRAIN_NS / 2) / TIMER_GRAIN_NS;
+  givePageTurn(static_cast<double>(asked_ms), true);
 }
 
 void WebMachine::keyTaken(PcKey key) {
@@ -72,7 +65,7 @@ void WebMachine::waitUntil(std::int64_t monotonic_ns) {
 }
 
 void WebMachine::runCountingLoop(std::int32_t limit) {
-  idleCalls_ = 0;
+  naps_.busy();
   const std::int64_t start_ns = monotonicNs();
   countUpTo(limit);
   pageCounted(limit, start_ns, monotonicNs());
@@ -80,7 +73,7 @@ void WebMachine::runCountingLoop(std::int32_t limit) {
 
 void WebMachine::waitCountedPasses(std::int32_t passes, double pass_ns) {
   if (passes <= 0) return;
-  idleCalls_ = 0;
+  naps_.busy();
   const std::int64_t start_ns = monotonicNs();
   sleepUntil(countedWaitEndNs(start_ns, passes, pass_ns));
   pageCounted(passes, start_ns, monotonicNs());
@@ -115,18 +108,31 @@ void WebMachine::sleepUntil(std::int64_t monotonic_ns) {
    public:
     explicit PageClock(WebMachine& machine) : machine_(machine) {}
     std::int64_t nowNs() override { return machine_.monotonicNs(); }
-    void sleepUntilNs(std::int64_t moment_ns) override {
-      for (std::int64_t left_ns = moment_ns - nowNs(); left_ns > TIMER_GRAIN_NS;
-           left_ns = moment_ns - nowNs()) {
-        machine_.givePageTurn(static_cast<double>(left_ns) / NS_PER_MS, false);
-      }
-    }
+    void sleepUntilNs(std::int64_t moment_ns) override { machine_.sleepOnTimers(moment_ns); }
 
    private:
     WebMachine& machine_;
   };
   PageClock clock(*this);
-  waitSpinningLast(clock, monotonic_ns, SPIN_NS);
+  waitSpinningLast(clock, monotonic_ns, COUNTED_WAIT_SPIN_NS);
+}
+
+// A browser timer runs whole milliseconds and fires late, later while the page paints: a sleep
+// asks for its length less the lateness seen lately, to the nearest millisecond (the spin that
+// follows covers half of one). The lateness kept is about the fourth of the timers that fired
+// latest: a step up for a later one, a third of a step down for an earlier one.
+void WebMachine::sleepOnTimers(std::int64_t moment_ns) {
+  for (;;) {
+    const std::int64_t start_ns = monotonicNs();
+    const std::int64_t asked_ms =
+        (moment_ns - start_ns - timerLate_ns_ + TIMER_GRAIN_NS / 2) / TIMER_GRAIN_NS;
+    if (asked_ms < 1) return;
+    givePageTurn(static_cast<double>(asked_ms), false);
+    const std::int64_t late_ns = monotonicNs() - start_ns - asked_ms * TIMER_GRAIN_NS;
+    timerLate_ns_ = late_ns > timerLate_ns_
+                        ? std::min(timerLate_ns_ + LATENESS_STEP_NS, MOST_TIMER_LATENESS_NS)
+                        : std::max<std::int64_t>(timerLate_ns_ - LATENESS_STEP_NS / 3, 0);
+  }
 }
 
 void WebMachine::yieldIfOverdue() {

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/core/machine.h"
+#include "platform/core/nap_policy.h"
 
 namespace vorkadel {
 
@@ -41,15 +43,20 @@ class WebMachine : public Machine {
  private:
   // Sleeps to just before the moment, giving the page its turns, and spins the rest.
   void sleepUntil(std::int64_t monotonic_ns);
+  // Sleeps to about the moment on the page's timers, never past it by their habit.
+  void sleepOnTimers(std::int64_t monotonic_ns);
   void givePageTurn(double ms, bool endedByKey);
   // Gives the page its turn when the game has kept it for longer than a frame.
   void yieldIfOverdue();
 
   VideoAdapter adapter_ = VideoAdapter::Cga;
   bool herculesDriverResident_ = false;
-  // Calls in a row that found nothing to do: the game is idling in a wait loop.
-  int idleCalls_ = 0;
+  NapPolicy naps_;
   std::int64_t lastYield_ns_ = 0;
+  // Where the current run of naps ends by the rule; none while the game is not idling.
+  std::optional<std::int64_t> napsEnd_ns_;
+  // How late the page's timers fired lately.
+  std::int64_t timerLate_ns_ = 0;
   std::function<void()> beforePageTurn_;
 };
 

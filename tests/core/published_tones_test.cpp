@@ -90,5 +90,31 @@ TEST(PublishedTones, AReaderNeverSeesAHalfWrittenTone) {
   EXPECT_EQ(torn, 0);
 }
 
+// A game thread that the scheduler stopped in the middle of a publication.
+class StuckPublisher : public PublishedTones {
+ public:
+  void stopMidway() { beginPublication(); }
+  void goOn() { endPublication(); }
+};
+
+TEST(PublishedTones, AWriterStuckMidwayDoesNotHoldTheReaderUp) {
+  StuckPublisher published;
+  const ScheduledTone first[] = {{0, 100, 500, 1}, {100, 200, 300, 1}};
+  published.publish(first);
+  auto copy = std::make_unique<RecentTones>();
+  ASSERT_TRUE(published.read(*copy));
+
+  // Returns, and keeps the last whole copy.
+  published.stopMidway();
+  EXPECT_FALSE(published.read(*copy));
+  EXPECT_TRUE(sameTones({copy->view().begin(), copy->view().end()}, {first[0], first[1]}));
+
+  published.goOn();
+  const ScheduledTone second[] = {{200, 300, 750, 1}};
+  published.publish(second);
+  EXPECT_TRUE(published.read(*copy));
+  EXPECT_TRUE(sameTones({copy->view().begin(), copy->view().end()}, {second[0]}));
+}
+
 }  // namespace
 }  // namespace vorkadel

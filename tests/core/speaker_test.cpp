@@ -127,5 +127,39 @@ TEST_F(SpeakerFixture, ZeroDurationSilencesAndDropsTheQueue) {
   EXPECT_EQ(vm.toneLog().back().start_ns, now);
 }
 
+// A game thread that the computer wakes a little late from every wait.
+class LateWakingMachine : public VirtualMachine {
+ public:
+  explicit LateWakingMachine(std::int64_t late_ns) : late_ns_(late_ns) {}
+  void waitUntil(std::int64_t monotonic_ns) override {
+    VirtualMachine::waitUntil(monotonic_ns + late_ns_);
+  }
+
+ private:
+  std::int64_t late_ns_;
+};
+
+TEST(Speaker, TonesLieBackToBackWhenTheGameWakesLateAndFollowItWhenVeryLate) {
+  struct Case {
+    std::int64_t late_ns;
+    std::int64_t gap_ns;
+  };
+  // Two and five periods of 1.7 ms late; then later than the audio's lag, which is heard late.
+  constexpr Case CASES[] = {{0, 0}, {3'500'000, 0}, {9'000'000, 0}, {30'000'000, 18'300'000}};
+  for (const Case& c : CASES) {
+    LateWakingMachine machine(c.late_ns);
+    Errors errors;
+    Speaker speaker(machine, errors);
+    for (const std::int32_t hz : {500, 300, 500}) speaker.playTone(hz, 2);
+    const std::vector<ScheduledTone> tones = machine.tones().between(0, INT64_MAX);
+    ASSERT_EQ(tones.size(), 3u);
+    for (std::size_t i = 1; i < tones.size(); ++i) {
+      const std::int64_t gap = tones[i].start_ns - tones[i - 1].end_ns;
+      EXPECT_NEAR(static_cast<double>(gap), static_cast<double>(c.gap_ns), 500'000)
+          << c.late_ns << " ns late, tone " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorkadel

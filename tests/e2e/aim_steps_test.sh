@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The aim dot's steps in the trace: once the first shot's dot runs, aim_step lines come about a
-# step apart. Loose bounds only: the step's length is measured in bench/desktop/aim_pace.sh.
+# step apart, and the game ends with status 0 at SIGTERM, without a sanitizer's report. Loose
+# bounds only: the step's length is measured in bench/desktop/aim_pace.sh; that the step's poll
+# never naps is a unit test of the real machine.
 # Arguments: the game binary, the driver binary.
 set -uo pipefail
 VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2")
@@ -9,9 +11,11 @@ source "$(dirname "$0")/e2e_lib.sh"
 start_game_on_title
 send_keys 1
 wait_for_trace '"ev":"aim_step"' 10
-sleep 1.5
+wait_for_trace '"ev":"aim_step"' 20 100
 kill -TERM "$game_pid"
 wait_for_game
+[ "$game_status" -eq 0 ] || fail "exit status $game_status after SIGTERM"
+expect_no_sanitizer_report
 python3 - "$work/trace.jsonl" <<'PY' || fail "aim steps not about a step apart"
 import json, statistics, sys
 steps = [json.loads(l)["t_us"] for l in open(sys.argv[1]) if '"ev":"aim_step"' in l]

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Finds the tones in a raw mono float32 48 kHz recording (SDL's disk audio driver output).
+"""Finds the tones in a raw mono float32 48 kHz recording (SDL's disk audio driver output), or
+in its last SECONDS: audio_tones.py RECORDING [SECONDS]. Moments count from the stretch read.
 
 Prints one line per sounding stretch (a group of tones back to back):
   group START_S LENGTH_MS
@@ -15,10 +16,14 @@ GAP_S = 0.004       # silence that separates two groups
 THRESHOLD = 0.02    # what counts as sound
 
 
-def load(path):
+def load(path, last_s=None):
+    """The recording, or its last seconds: whole samples, should a write be under way."""
     samples = array.array("f")
     with open(path, "rb") as f:
-        samples.frombytes(f.read())
+        data = f.read()
+    start = 0 if last_s is None else max(0, len(data) - int(last_s * RATE) * samples.itemsize)
+    whole = (len(data) - start) // samples.itemsize * samples.itemsize
+    samples.frombytes(data[start:start + whole])
     return samples
 
 
@@ -74,7 +79,7 @@ def tones(points):
 
 
 def main():
-    x = load(sys.argv[1])
+    x = load(sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else None)
     for first, last in groups(x):
         lo, hi = edges(x, first, last)
         print(f"group {lo / RATE:.6f} {(hi - lo) * 1000 / RATE:.3f}")

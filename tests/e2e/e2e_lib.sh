@@ -66,8 +66,22 @@ start_game() { start_program "$work/game" ${E2E_LAUNCHER:-} ./VORKADEL.EXE "$@";
 # changes (two clears, the mode switch, the dot's circle and fill), the title's clear, its two
 # boxes and its six texts.
 TITLE_COMPLETE_FB=14
-wait_for_complete_title() {
-  wait_for_trace '"ev":"frame","fb":([0-9]{3,}|1[4-9]|[2-9][0-9])\}' "$@"
+wait_for_complete_title() { wait_for_frame_from "$TITLE_COMPLETE_FB" "$@"; }
+
+# Waits until the window has shown a frame with at least so many changes of the video memory.
+wait_for_frame_from() {
+  local fb=$1 seconds=${2:-10}
+  for _ in $(seq $((seconds * 50))); do
+    [ -f "$work/trace.jsonl" ] && awk -F'"fb":' -v fb="$fb" '/"ev":"frame"/ && $2 + 0 >= fb {
+      found = 1; exit } END { exit !found }' "$work/trace.jsonl" && return 0
+    sleep 0.02
+  done
+  fail "no frame of $fb changes within ${seconds}s"
+}
+
+# The change count at the last trace line that matches the extended regular expression.
+last_trace_fb() {
+  grep -E "$1" "$work/trace.jsonl" | tail -1 | grep -Eo '"fb":[0-9]+' | cut -d: -f2
 }
 
 # 0 also while the game has not yet opened its trace.
@@ -130,15 +144,22 @@ wait_for_frame_after() {
   done
   fail "no frame after ${after_us} us within ${seconds}s"
 }
-# A fresh game folder and the game on a private X server, up to its first frame and past the
-# moment the title screen starts taking keys; extra arguments go to the game.
+# A fresh game folder and the game on a private X server, up to the moment the title screen
+# starts taking keys; extra arguments go to the game. The title throws away keys typed before
+# it is complete; its first star, the frame after, comes once it takes them.
 start_game_on_title() {
   start_xvfb
   make_game_folder
   start_game "$@"
-  wait_for_trace '"ev":"frame"'
-  # The title screen throws away keys typed before it is complete.
-  sleep 1
+  wait_for_frame_from $((TITLE_COMPLETE_FB + 1)) 30
+}
+
+# Fails on a report of AddressSanitizer, UndefinedBehaviorSanitizer or ThreadSanitizer in the
+# game's error output.
+expect_no_sanitizer_report() {
+  if grep -Eq 'ERROR: AddressSanitizer|runtime error:|WARNING: ThreadSanitizer' "$work/game.err"; then
+    fail "a sanitizer report: $(grep -Em1 'ERROR: AddressSanitizer|runtime error:|WARNING: ThreadSanitizer' "$work/game.err")"
+  fi
 }
 
 # The target screen ends with its starting tones of 750, 300 and 750 Hz: the aim loop begins

@@ -28,7 +28,9 @@ if [ "$adapter" = hercules ]; then
 fi
 send_keys 2
 wait_for_trace '"ev":"key_taken","key":"2"'
-sleep 0.3
+# The instructions are complete when the window has shown their changes after the key's.
+INSTRUCTIONS_CHANGES=19
+wait_for_frame_from $(($(last_trace_fb '"key_taken","key":"2"') + INSTRUCTIONS_CHANGES))
 send_keys ctrl+F5
 for _ in $(seq 100); do
   [ -f "$work/game/screenshots/vorkadel-001.png" ] && break

@@ -21,6 +21,37 @@ fanfare=$(grep -Eo '"tone_on","hz":[0-9]+,"periods":66' "$work/trace.jsonl" | ta
 frames=$(trace_count '"ev":"frame"')
 wait_for_trace '"ev":"frame"' 10 $((frames + 1))
 
+# The audio renders some buffers behind the game, and the disk driver writes at the pace of a
+# sound card: the end is asked for once the recording holds the fanfare, its five tones in
+# order, each whole. A computer too busy to wake the game thread within the audio's lag may
+# leave a gap between two of them (the tones' timing is the speaker's unit test).
+fanfare_recorded() {
+  python3 "$here/audio_tones.py" "$work/audio.raw" 10 >"$work/tones.txt"
+  python3 - "$work/tones.txt" <<'PY'
+import sys
+tones = [l.split() for l in open(sys.argv[1]) if l.startswith("tone ")]
+period_s = 2048 / 1193182
+heard = {hz: 1193180 / (1193180 // hz) for hz in (500, 300)}
+fanfare = [500, 300, 500, 300, 500]
+for i in range(len(tones) - len(fanfare) + 1):
+    found = tones[i:i + len(fanfare)]
+    if all(abs(float(t[2]) - heard[hz]) < heard[hz] * 0.005 and
+           abs(int(t[3]) - 2 * heard[hz] * 66 * period_s) <= 3 for t, hz in zip(found, fanfare)):
+        print("fanfare", [t[1:] for t in found])
+        sys.exit(0)
+sys.exit(1)
+PY
+}
+recorded=""
+for _ in $(seq 60); do
+  fanfare_recorded >/dev/null && recorded=yes && break
+  sleep 0.25
+done
+if [ -z "$recorded" ]; then
+  python3 "$here/audio_tones.py" "$work/audio.raw" >"$work/tones.txt"
+  fail "fanfare not in the recording: $(tail -8 "$work/tones.txt")"
+fi
+
 # Wine does not make a window's close of a SIGTERM: there the window is closed as Windows'
 # players close it.
 if [ -n "${E2E_LAUNCHER:-}" ]; then
@@ -30,22 +61,5 @@ else
 fi
 wait_for_game
 [ "$game_status" -eq 0 ] || fail "exit status $game_status after closing the window"
-
-python3 "$here/audio_tones.py" "$work/audio.raw" >"$work/tones.txt"
-python3 - "$work/tones.txt" <<'PY' || fail "fanfare not in the recording: $(tail -8 "$work/tones.txt")"
-import sys
-lines = [l.split() for l in open(sys.argv[1])]
-period_ms = 2048 * 1000 / 1193182
-heard = {500: 1193180 / (1193180 // 500), 300: 1193180 / (1193180 // 300)}
-for i, line in enumerate(lines):
-    if line[0] != "group" or abs(float(line[2]) - 5 * 66 * period_ms) > 1.0:
-        continue
-    tones = [l for l in lines[i + 1:i + 6] if l[0] == "tone"]
-    hz = [float(t[2]) for t in tones]
-    if len(hz) == 5 and all(abs(h - heard[w]) < heard[w] * 0.005
-                            for h, w in zip(hz, [500, 300, 500, 300, 500])):
-        print("fanfare", line[2], "ms", hz)
-        sys.exit(0)
-sys.exit(1)
-PY
+expect_no_sanitizer_report
 echo "PASS: 25 shots, fanfare in trace and audio, status 0 on close"

@@ -45,5 +45,22 @@ TEST(RealMachine, ClocksGoForwardAndWaitsReachTheirMoment) {
   EXPECT_LT(day, 86'400LL * 1'000'000'000);
 }
 
+// The aim loop's step: a counted wait, then one poll. Were the wait to leave the idle count, the
+// poll would nap and every step would be a nap longer.
+TEST(RealMachine, TheAimStepsPollTakesNoNap) {
+  RealMachine machine(VideoAdapter::Cga, false, nullptr);
+  for (int i = 0; i < 3; ++i) machine.charge(ServiceCall::NoKey);
+  EXPECT_EQ(machine.napsTaken(), 2);
+  for (int step = 0; step < 5; ++step) {
+    machine.waitCountedPasses(10, 1000);
+    machine.charge(ServiceCall::NoKey);
+  }
+  machine.runCountingLoop(10);
+  machine.charge(ServiceCall::NoKey);
+  EXPECT_EQ(machine.napsTaken(), 2);
+  machine.charge(ServiceCall::NoKey);
+  EXPECT_EQ(machine.napsTaken(), 3);
+}
+
 }  // namespace
 }  // namespace vorkadel

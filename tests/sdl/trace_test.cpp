@@ -67,6 +67,25 @@ TEST_F(TraceTest, WatcherReportsEachStartAndEndOnceAsTheClockPassesThem) {
   EXPECT_NE(got[3].find(R"("ev":"tone_off","hz":300)"), std::string::npos) << got[3];
 }
 
+// The game thread laid the tone out at 10 us but published it only after the watcher had
+// looked at 50 us: a game thread that the scheduler stopped in between.
+TEST_F(TraceTest, WatcherReportsAToneThatCameAfterTheClockPassedItsStart) {
+  ToneTimeline tones;
+  {
+    const auto trace = Trace::open(path_);
+    ToneWatcher watcher;
+    watcher.report(tones, 0, *trace);
+    watcher.report(tones, 50'000, *trace);
+    tones.append(10'000, 500, 2);
+    watcher.report(tones, 60'000, *trace);
+    watcher.report(tones, 100'000'000, *trace);
+  }
+  const std::vector<std::string> got = lines(path_);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_NE(got[0].find(R"("t_us":10,"ev":"tone_on","hz":500)"), std::string::npos) << got[0];
+  EXPECT_NE(got[1].find(R"("ev":"tone_off","hz":500)"), std::string::npos) << got[1];
+}
+
 TEST(Trace, CannotOpenAFolderThatIsMissing) {
   EXPECT_FALSE(Trace::open("/nonexistent-folder/trace.jsonl"));
 }
