@@ -58,6 +58,11 @@ class VideoMemory {
     std::lock_guard lock(mutex_);
     return image_;
   }
+  // The same into a copy kept by the caller, whose storage it reuses.
+  void copyTo(ScreenImage& copy) const {
+    std::lock_guard lock(mutex_);
+    copy = image_;
+  }
   std::uint64_t changeCount() const {
     std::lock_guard lock(mutex_);
     return image_.changeCount;

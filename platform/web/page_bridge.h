@@ -16,7 +16,7 @@ void pageSleep(double ms);
 // The same, but a key typed meanwhile ends it at once (pageKeyTyped).
 void pageNap(double ms);
 void pageKeyTyped();
-// Shows a grey picture of the size (lit 255) in the monitor's colour; text mode or graphics.
+// Shows a picture of the size (any pixel but 0 lit) in the monitor's colour; text mode or graphics.
 // The page keeps the characters last printed into the 80 x 25 cells (for tests) and the video
 // memory's change count (for its timing log).
 struct PagePicture {

@@ -3,7 +3,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <array>
 
 #include "platform/video/screen_picture.h"
 #include "platform/web/page_bridge.h"
@@ -44,17 +43,24 @@ void PageFrames::refresh() {
   followCutTones();
 }
 
+// A graphics picture goes to the page as the machine holds it (any pixel but 0 is lit), from a
+// copy whose storage is kept: the page paints sixty of them a second while the dot runs.
 void PageFrames::present() {
   if (machine_.video().changeCount() == shownCount_) return;
-  const ScreenImage image = machine_.video().snapshot();
-  const GrayPicture picture = renderScreen(image);
-  std::array<std::uint8_t, TEXT_COLUMNS * TEXT_ROWS> cells{};
-  std::transform(image.text.begin(), image.text.end(), cells.begin(),
+  machine_.video().copyTo(shown_);
+  const bool textMode = shown_.mode == 0;
+  if (textMode) textPicture_ = renderScreen(shown_);
+  std::transform(shown_.text.begin(), shown_.text.end(), cells_.begin(),
                  [](const TextCell& cell) { return cell.character; });
-  pagePresent({picture.pixels.data(), picture.width, picture.height, image.mode == 0, cells.data(),
-               image.changeCount});
-  pageNameEditing(image.cursorShown);
-  shownCount_ = image.changeCount;
+  if (textMode) {
+    pagePresent({textPicture_.pixels.data(), textPicture_.width, textPicture_.height, true,
+                 cells_.data(), shown_.changeCount});
+  } else {
+    pagePresent({shown_.pixels.data(), shown_.width, shown_.height, false, cells_.data(),
+                 shown_.changeCount});
+  }
+  pageNameEditing(shown_.cursorShown);
+  shownCount_ = shown_.changeCount;
 }
 
 // silence() drops the waiting tones and cuts the sounding one at that moment: a tone the page

@@ -4,10 +4,12 @@
 // queued. A refresh is asked for only when there is something to do, so that a still picture
 // costs the page nothing.
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "platform/video/screen_picture.h"
 #include "platform/web/web_machine.h"
 
 namespace vorkadel {
@@ -34,6 +36,10 @@ class PageFrames {
   long frameRequest_ = 0;
   bool frameRequested_ = false;
   std::uint64_t shownCount_ = std::numeric_limits<std::uint64_t>::max();
+  // The picture last sent to the page, and the text mode's rendering and the cells' characters.
+  ScreenImage shown_;
+  GrayPicture textPicture_;
+  std::array<std::uint8_t, TEXT_COLUMNS * TEXT_ROWS> cells_{};
   // Tones laid out that have not ended yet, as the page was told them.
   std::vector<ScheduledTone> laidOut_;
 };

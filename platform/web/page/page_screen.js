@@ -18,26 +18,76 @@ var VorkadelScreen = (() => {
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   let frame = null;
+  let texels = null;
   let cells = new Uint8Array(0);
   function screenText() {
     const rows = [];
     for (let row = 0; row < 25; ++row) rows.push(String.fromCharCode.apply(null, cells.subarray(row * 80, row * 80 + 80)));
     return rows;
   }
-  function present(grey, width, height, textMode, cellCharacters, changeCount) {
+  // The picture last painted (any value but 0 is lit) and its lit colour.
+  let shown = new Uint8Array(0);
+  let shownLit = 0;
+  // Four pixels a word where the picture's rows allow it: it is compared at every change.
+  function words(pixels) {
+    return pixels.byteOffset % 4 === 0 && pixels.length % 4 === 0
+      ? new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4) : pixels;
+  }
+  // The smallest rectangle that holds every pixel that differs from the shown ones (to whole
+  // words), null for none.
+  function changed(pixels, width) {
+    const now = words(pixels);
+    const before = words(shown);
+    const perWord = pixels.length / now.length;
+    const rowWords = width / perWord;
+    if (before.length !== now.length || !Number.isInteger(rowWords)) {
+      return { x: 0, y: 0, w: width, h: pixels.length / width };
+    }
+    let top = -1;
+    let bottom = -1;
+    let left = rowWords;
+    let right = -1;
+    for (let row = 0; row * rowWords < now.length; ++row) {
+      const start = row * rowWords;
+      let first = 0;
+      while (first < rowWords && now[start + first] === before[start + first]) ++first;
+      if (first === rowWords) continue;
+      let last = rowWords - 1;
+      while (now[start + last] === before[start + last]) --last;
+      if (top < 0) top = row;
+      bottom = row;
+      left = Math.min(left, first);
+      right = Math.max(right, last);
+    }
+    if (top < 0) return null;
+    return { x: left * perWord, y: top, w: (right - left + 1) * perWord, h: bottom - top + 1 };
+  }
+  // Each changed picture paints only the rectangle that changed into the kept image, and
+  // passes that on to the view; a new size or colour paints it whole.
+  function present(pixels, width, height, textMode, cellCharacters, changeCount) {
     cells = cellCharacters;
-    if (canvas.width !== width || canvas.height !== height || !frame) {
+    const resized = canvas.width !== width || canvas.height !== height || !frame;
+    if (resized) {
       canvas.width = width;
       canvas.height = height;
       frame = context.createImageData(width, height);
+      texels = new Uint32Array(frame.data.buffer);
     }
     const colour = litColour(textMode);
     const lit = (255 << 24) | (colour[2] << 16) | (colour[1] << 8) | colour[0];
     const dark = 255 << 24;
-    const texels = new Uint32Array(frame.data.buffer);
-    for (let i = 0; i < grey.length; ++i) texels[i] = grey[i] ? lit : dark;
-    context.putImageData(frame, 0, 0);
-    VorkadelView.show(grey, lit);
+    const whole = resized || lit !== shownLit || shown.length !== pixels.length;
+    const area = whole ? { x: 0, y: 0, w: width, h: height } : changed(pixels, width);
+    if (area) {
+      for (let y = area.y; y < area.y + area.h; ++y) {
+        for (let i = y * width + area.x, end = i + area.w; i < end; ++i) texels[i] = pixels[i] ? lit : dark;
+      }
+      context.putImageData(frame, 0, 0, area.x, area.y, area.w, area.h);
+      VorkadelView.show(area, resized);
+    }
+    if (shown.length !== pixels.length) shown = new Uint8Array(pixels.length);
+    shown.set(pixels);
+    shownLit = lit;
     note({ ev: 'frame', change: changeCount, width, height });
   }
 

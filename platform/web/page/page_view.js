@@ -36,9 +36,6 @@ var VorkadelView = (() => {
   const context = view.getContext('2d', { alpha: false });
   let placed = null;
   let placedFor = '';
-  // The picture last drawn: its pixels (any value but 0 is lit) and its lit colour.
-  let shownGrey = new Uint8Array(0);
-  let shownLit = 0;
 
   function place() {
     const ratio = window.devicePixelRatio || 1;
@@ -62,47 +59,11 @@ var VorkadelView = (() => {
     context.drawImage(native, area.x, area.y, area.w, area.h,
                       area.x * placed.kx, area.y * placed.ky, area.w * placed.kx, area.h * placed.ky);
   }
-  // Four pixels a word where the picture's rows allow it: it is compared at every change.
-  function words(pixels) {
-    return pixels.byteOffset % 4 === 0 && pixels.length % 4 === 0
-      ? new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4) : pixels;
-  }
-  // The smallest rectangle that holds every pixel that differs from the shown ones (to whole
-  // words), null for none, undefined for all of them.
-  function changed(grey, width) {
-    const now = words(grey);
-    const before = words(shownGrey);
-    const perWord = grey.length / now.length;
-    const rowWords = width / perWord;
-    if (before.length !== now.length || !Number.isInteger(rowWords)) return undefined;
-    let top = -1;
-    let bottom = -1;
-    let left = rowWords;
-    let right = -1;
-    for (let row = 0; row * rowWords < now.length; ++row) {
-      const start = row * rowWords;
-      let first = 0;
-      while (first < rowWords && now[start + first] === before[start + first]) ++first;
-      if (first === rowWords) continue;
-      let last = rowWords - 1;
-      while (now[start + last] === before[start + last]) --last;
-      if (top < 0) top = row;
-      bottom = row;
-      left = Math.min(left, first);
-      right = Math.max(right, last);
-    }
-    if (top < 0) return null;
-    return { x: left * perWord, y: top, w: (right - left + 1) * perWord, h: bottom - top + 1 };
-  }
-  // After each changed picture, given its pixels and lit colour; a new size or colour draws it
-  // whole.
-  function show(grey, lit) {
-    const anew = place() || lit !== shownLit || shownGrey.length !== grey.length;
-    const area = anew ? undefined : changed(grey, native.width);
-    if (area !== null) draw(area);
-    if (shownGrey.length !== grey.length) shownGrey = new Uint8Array(grey.length);
-    shownGrey.set(grey);
-    shownLit = lit;
+  // After each changed picture, given the rectangle of it that changed; a picture of a new
+  // size is placed anew and drawn whole.
+  function show(area, resized) {
+    if (resized && place()) draw();
+    else draw(area);
   }
   const relayout = () => {
     if (place()) draw();
