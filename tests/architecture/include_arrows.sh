@@ -17,6 +17,7 @@ declare -A may_include=(
   [platform/files]="platform/core platform/files"
   [platform/programs]="platform/core platform/files platform/programs"
   [platform]="$pc"
+  [platform/replay]="$pc platform/replay"
   [platform/headless]="$pc platform/host platform/headless"
   [platform/sdl]="$pc platform/host platform/sdl"
   [platform/web]="$pc platform/host platform/web"
@@ -24,12 +25,13 @@ declare -A may_include=(
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
   [scores]="$pc game scores"
-  [app]="$pc game shooting screens scores app"
+  [app]="$pc platform/replay game shooting screens scores app"
   [app/desktop]="app platform/sdl"
   [app/web]="app platform/web"
   [tools/kwtherc]="platform/core platform/host"
   [tools/packaging]="$pc game shooting"
-  [tools/vorkadel-script]="$pc platform/host platform/headless game app tools/vorkadel-script"
+  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay game scores app
+    tools/vorkadel-script"
 )
 # System headers that belong to a room or two. The icon drawer of the packaging writes its
 # colour PNGs itself.
