@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/pc.h"
+#include "platform/replay/shown_outcomes.h"
 
 namespace vorkadel {
 
@@ -12,7 +13,9 @@ namespace vorkadel {
 inline constexpr int NO_DISPLAY_STATUS = 2;
 inline constexpr int BAD_SETTINGS_STATUS = 2;
 
-// Runs one start of the program; returns its exit status (or replaces the process).
-int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program);
+// Runs one start of the program, recorded into replays/ with the outcomes `shown` reads off the
+// screen, or shows a recorded run (--replay); returns its exit status (or replaces the process).
+int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program,
+                     ShownOutcomes& shown);
 
 }  // namespace vorkadel

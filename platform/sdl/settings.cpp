@@ -47,8 +47,8 @@ SettingOutcome store(Value& setting, const std::optional<Value>& value) {
   return SettingOutcome::Taken;
 }
 
-constexpr std::array<std::string_view, 6> SETTING_NAMES{"video",  "monitor",    "zoom",
-                                                        "volume", "fullscreen", "mute"};
+constexpr std::array<std::string_view, 7> SETTING_NAMES{"video",      "monitor", "zoom",   "volume",
+                                                        "fullscreen", "mute",    "replays"};
 
 bool isSettingName(std::string_view name) {
   return std::find(SETTING_NAMES.begin(), SETTING_NAMES.end(), name) != SETTING_NAMES.end();
@@ -68,6 +68,7 @@ SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
   if (name == "volume") return store(settings.volume, parseNumber(value, 0, MAX_VOLUME));
   if (name == "fullscreen") return store(settings.fullscreen, parseSwitch(value));
   if (name == "mute") return store(settings.mute, parseSwitch(value));
+  if (name == "replays") return store(settings.replays, parseNumber(value, 0, MAX_REPLAYS));
   return SettingOutcome::UnknownName;
 }
 
@@ -82,6 +83,11 @@ SettingsParse parseSettings(const std::vector<std::string>& words, const Machine
     }
     if (word == "--version") {
       parse.version = true;
+      continue;
+    }
+    if (word == "--replay") {
+      if (at + 1 == words.size()) parse.error = "missing value for --replay";
+      if (at + 1 < words.size()) parse.replayPath = words[++at];
       continue;
     }
     const std::size_t equals = word.find('=');
@@ -120,6 +126,10 @@ std::string settingsHelp() {
          "                         default: as large as fits the desktop\n"
          "  --volume 0-100         loudness of the speaker (default 50)\n"
          "  --mute[=yes|no]        no sound\n"
+         "  --replays N            replays kept in replays/ of the game folder, the newest\n"
+         "                         (default 100); 0 records none\n"
+         "  --replay FILE          show a recorded run at its own pace, with its tones:\n"
+         "                         SPACE pauses, ESC ends\n"
          "  --help                 this text\n"
          "  --version              the program's version\n"
          "The same settings, read at every start from $XDG_CONFIG_HOME/vorkadel/vorkadel.conf\n"
