@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "platform/replay/recording_system_calls.h"
 #include "platform/replay/replay_run.h"
 #include "tests/game/game_harness.h"
+#include "tools/vorkadel-script/replay_proof.h"
 
 namespace vorkadel {
 namespace {
@@ -84,16 +86,97 @@ TEST(Replay, AWholeGameRecordedOnTheVirtualMachineReplaysBitForBit) {
   EXPECT_EQ(again.vm.video().snapshot().pixels, game.vm.video().snapshot().pixels);
 }
 
-TEST(Replay, AChangedOutcomeIsTheFirstDifferenceNamingTheGameAndShot) {
+// What vorkadel-script --replay says of the bytes.
+struct Proof {
+  explicit Proof(std::span<const std::uint8_t> bytes) {
+    VirtualMachine machine;
+    status = proveReplayBytes(bytes, "run.vkr", machine, out, errors);
+  }
+  int status = -1;
+  std::ostringstream out;
+  std::ostringstream errors;
+};
+
+std::vector<std::uint8_t> versioned(std::vector<std::uint8_t> bytes) {
+  const std::vector<std::uint8_t> header = replayHeader("test", 0);
+  const std::vector<std::uint8_t> own = replayHeader(PROGRAM_VERSION_FOR_TESTS, 0);
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(header.size()));
+  bytes.insert(bytes.begin(), own.begin(), own.end());
+  return bytes;
+}
+
+// The bytes of shot 7's record changed: its points, then its total.
+TEST(Replay, AChangedByteInAnOutcomeIsTheFirstDifferenceNamingTheGameAndShot) {
   RecordedGame game;
-  Replay replay = readWhole(game.sink.bytes());
-  ASSERT_EQ(replay.starts.size(), 1u);
-  ASSERT_GE(replay.starts[0].shots.size(), 7u);
-  replay.starts[0].shots[6].points += 1;
-  Replayed again(replay);
-  const std::optional<std::string> difference = firstDifference(replay, again.outcome);
-  ASSERT_TRUE(difference);
-  EXPECT_EQ(difference->rfind("game 1, shot 7: ", 0), 0u) << *difference;
+  const std::vector<std::uint8_t> bytes = versioned(game.sink.bytes());
+  // The Shot record: its tag, game 1, shot 7 (zigzagged), points, total.
+  const std::vector<std::uint8_t> shot7 = {static_cast<std::uint8_t>(ReplayTag::Shot), 1, 14};
+  for (std::size_t field : {0u, 1u}) {
+    std::vector<std::uint8_t> changed = bytes;
+    auto at = changed.begin();
+    for (;;) {
+      at = std::search(at, changed.end(), shot7.begin(), shot7.end());
+      ASSERT_NE(at, changed.end());
+      at[static_cast<std::ptrdiff_t>(shot7.size() + field)] ^= 2;
+      const auto read = readReplay(changed);
+      if (std::holds_alternative<Replay>(read) &&
+          recordedShots(std::get<Replay>(read)).at(6) != recordedShots(readWhole(bytes)).at(6)) {
+        break;
+      }
+      at[static_cast<std::ptrdiff_t>(shot7.size() + field)] ^= 2;
+      ++at;
+    }
+    const Proof proof(changed);
+    EXPECT_EQ(proof.status, 1) << proof.out.str();
+    EXPECT_NE(proof.out.str().find("differs from the recorded run: game 1, shot 7: "),
+              std::string::npos)
+        << proof.out.str();
+  }
+}
+
+// A run that leaves at the title menu, cut at every length.
+TEST(Replay, ACutReplayPlaysUpToItsCutAndSaysSoAtEveryLength) {
+  RecordedGame run(planWith([](PlayerPlan& p) { p.menuChoices = ""; }));
+  const std::vector<std::uint8_t> bytes = versioned(run.sink.bytes());
+  ASSERT_EQ(Proof(bytes).status, 0) << Proof(bytes).out.str();
+  const std::size_t firstStart = replayHeader(PROGRAM_VERSION_FOR_TESTS, 0).size() + 4;
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    const Proof proof(std::span<const std::uint8_t>(bytes).first(length));
+    if (length < firstStart) {
+      EXPECT_EQ(proof.status, 2) << length;
+      EXPECT_NE(
+          proof.errors.str().find(length < REPLAY_MAGIC.size() ? "not a VORKADEL replay" : "cut"),
+          std::string::npos)
+          << length << ": " << proof.errors.str();
+      continue;
+    }
+    EXPECT_EQ(proof.status, 0) << length << ": " << proof.out.str() << proof.errors.str();
+    EXPECT_NE(proof.out.str().find("the replay is cut"), std::string::npos)
+        << length << ": " << proof.out.str();
+  }
+}
+
+// A whole game cut at a few lengths: what it holds before the cut proves, shot for shot.
+TEST(Replay, AWholeGameCutShowsTheShotsBeforeTheCut) {
+  RecordedGame game;
+  const std::vector<std::uint8_t> bytes = versioned(game.sink.bytes());
+  std::size_t shotsBefore = 0;
+  for (int part = 1; part <= 4; ++part) {
+    const std::size_t length = bytes.size() * static_cast<std::size_t>(part) / 5;
+    const Proof proof(std::span<const std::uint8_t>(bytes).first(length));
+    EXPECT_EQ(proof.status, 0) << length << ": " << proof.out.str() << proof.errors.str();
+    EXPECT_NE(proof.out.str().find("the replay is cut"), std::string::npos) << proof.out.str();
+    std::istringstream lines(proof.out.str());
+    std::size_t shots = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("game 1:")) continue;
+      std::istringstream words(line.substr(7, line.find("total") - 7));
+      for (std::string word; words >> word;) ++shots;
+    }
+    EXPECT_GE(shots, shotsBefore) << proof.out.str();
+    shotsBefore = shots;
+  }
+  EXPECT_GT(shotsBefore, 10u);
 }
 
 }  // namespace
