@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/clock.h"
+#include "platform/replay/replay_recorder.h"
 
 namespace vorkadel {
 
@@ -100,6 +101,7 @@ class RecordReader {
     lastMoment_ = 0;
     nextRead_ = 0;
     nextPoll_ = 0;
+    progressMarks_ = 0;
     return std::nullopt;
   }
 
@@ -219,15 +221,15 @@ class RecordReader {
     return std::nullopt;
   }
 
-  std::optional<Failure> readCalls(std::uint64_t& calls) {
-    if (!in_.number(calls)) return unread();
-    if (calls < start().callsCovered) return bad("a count of service calls that goes back");
-    return std::nullopt;
-  }
+  // The recorder marks every CALLS_PER_BATCH-th call, so no start claims more calls than its
+  // marks allow: a replay's length bounds the time it takes.
+  std::uint64_t mostCalls() const { return progressMarks_ * ReplayRecorder::CALLS_PER_BATCH; }
 
   std::optional<Failure> readProgress() {
     std::uint64_t calls = 0;
-    if (std::optional<Failure> failure = readCalls(calls)) return failure;
+    if (!in_.number(calls)) return unread();
+    if (calls != mostCalls()) return bad("a count of service calls out of step");
+    ++progressMarks_;
     start().callsCovered = calls;
     return std::nullopt;
   }
@@ -236,7 +238,7 @@ class RecordReader {
     std::uint64_t call = 0;
     std::int64_t status = 0;
     if (!in_.number(call) || !in_.signedNumber(status)) return unread();
-    if (call < start().callsCovered || status < 0 || status > 255) {
+    if (call < start().callsCovered || call > mostCalls() || status < 0 || status > 255) {
       return bad("an end of the program that is not one");
     }
     start().machineEndCall = call;
@@ -248,9 +250,11 @@ class RecordReader {
     std::uint64_t calls = 0;
     std::int64_t status = 0;
     bool restart = false;
-    if (!flag(restart) || !in_.signedNumber(status)) return unread();
-    if (std::optional<Failure> failure = readCalls(calls)) return failure;
-    if (flagBad_ || status < 0 || status > 255) return bad("an end of the program that is not one");
+    if (!flag(restart) || !in_.signedNumber(status) || !in_.number(calls)) return unread();
+    if (flagBad_ || status < 0 || status > 255 || calls < start().callsCovered ||
+        calls > mostCalls()) {
+      return bad("an end of the program that is not one");
+    }
     start().callsCovered = calls;
     start().restart = restart;
     start().status = static_cast<int>(status);
@@ -267,6 +271,7 @@ class RecordReader {
   std::int64_t lastMoment_ = 0;
   std::uint64_t nextRead_ = 0;
   std::uint64_t nextPoll_ = 0;
+  std::uint64_t progressMarks_ = 0;
 };
 
 bool ended(const Replay& replay) {

@@ -179,5 +179,49 @@ TEST(Replay, AWholeGameCutShowsTheShotsBeforeTheCut) {
   EXPECT_GT(shotsBefore, 10u);
 }
 
+// Bytes behind this program's header.
+std::vector<std::uint8_t> withHeader(std::initializer_list<std::uint8_t> records,
+                                     const std::string& version = PROGRAM_VERSION_FOR_TESTS) {
+  std::vector<std::uint8_t> bytes = replayHeader(version, 0);
+  bytes.insert(bytes.end(), records.begin(), records.end());
+  return bytes;
+}
+
+TEST(Replay, ABadFileGetsOneLineAndStatus2) {
+  constexpr std::uint8_t START = 1, MONOTONIC = 2, FILE_CALL = 5, PROGRESS = 7, STOP = 9;
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    std::string says;
+  };
+  std::vector<std::uint8_t> otherFormat = withHeader({});
+  otherFormat[REPLAY_MAGIC.size()] = 2;
+  const std::vector<Case> cases = {
+      {{}, "not a VORKADEL replay file"},
+      {{'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0}, "not a VORKADEL replay file"},
+      {otherFormat, "a replay of format 2, this program reads format 1"},
+      {withHeader({}), "cut before the run began"},
+      {withHeader({MONOTONIC, 2}), "a record outside a start"},
+      {withHeader({START, 0, 0, 0, 42}), "an unknown record (tag 42)"},
+      {withHeader({START, 2, 0, 0}), "an unknown machine"},
+      {withHeader({START, 0, 0, 0, MONOTONIC, 3}), "a monotonic clock that goes back"},
+      {withHeader({START, 0, 0, 0, FILE_CALL, 9, 0}), "an unknown file call (9)"},
+      {withHeader({START, 0, 0, 0, PROGRESS, 64}), "service calls out of step"},
+      {withHeader({START, 0, 0, 0, STOP, 0, 0, 1}), "an end of the program that is not one"},
+      {withHeader({START, 0, 0, 0, STOP, 0, 0, 0, MONOTONIC, 2}), "a record outside a start"},
+      {withHeader({START, 0, 0, 0, MONOTONIC, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                   0xff, 0x7f}),
+       "too long for a replay"},
+      {withHeader({START, 0, 0, 0, STOP, 0, 0, 0}, "0.9.0"),
+       "a replay of VORKADEL 0.9.0, not of this VORKADEL"},
+  };
+  for (const Case& bad : cases) {
+    const Proof proof(bad.bytes);
+    const std::string errors = proof.errors.str();
+    EXPECT_EQ(proof.status, 2) << bad.says;
+    EXPECT_NE(errors.find(bad.says), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+}
+
 }  // namespace
 }  // namespace vorkadel
