@@ -10,7 +10,10 @@ namespace vorkadel {
 
 namespace {
 
-enum class Read { Done, Cut, Bad };
+enum class Read { Cut, Bad };
+
+// Decades of a run, far from where the clocks' sums would overflow.
+constexpr std::int64_t LONGEST_RUN_NS = std::int64_t{1} << 61;
 
 struct Failure {
   Read read = Read::Bad;
@@ -109,6 +112,7 @@ class RecordReader {
     std::int64_t change = 0;
     if (!in_.signedNumber(change)) return unread();
     if (change < 0 || !step(lastMonotonic_, change)) return bad("a monotonic clock that goes back");
+    if (lastMonotonic_ > LONGEST_RUN_NS) return bad("a monotonic clock beyond any run");
     start().monotonic_ns.push_back(lastMonotonic_);
     return std::nullopt;
   }
@@ -116,7 +120,7 @@ class RecordReader {
   bool moment(std::int64_t& value) {
     std::int64_t change = 0;
     if (!in_.signedNumber(change)) return false;
-    momentBad_ = !step(lastMoment_, change);
+    momentBad_ = !step(lastMoment_, change) || lastMoment_ < 0 || lastMoment_ > LONGEST_RUN_NS;
     value = lastMoment_;
     return true;
   }
