@@ -41,7 +41,8 @@ void RecordingMachine::lookAtScreen() {
 void RecordingMachine::charge(ServiceCall call) {
   recorder_.serviceCall(calls_);
   lookAtScreen();
-  if (call == ServiceCall::KeyTaken || call == ServiceCall::NoKey) takingPoll_ = polls_++;
+  const bool poll = call == ServiceCall::KeyTaken || call == ServiceCall::NoKey;
+  if (poll) takingPoll_ = polls_++;
   const std::uint64_t thisCall = calls_++;
   try {
     inner_.charge(call);
@@ -49,10 +50,14 @@ void RecordingMachine::charge(ServiceCall call) {
     recorder_.machineEnd(thisCall, end.status);
     throw;
   }
+  if (poll) {
+    keyMoment_ns_ = pollEnd_ns_;
+    pollEnd_ns_ = inner_.monotonicNs();
+  }
 }
 
 void RecordingMachine::keyTaken(PcKey key) {
-  recorder_.key(takingPoll_, key, inner_.monotonicNs());
+  recorder_.key(takingPoll_, key, keyMoment_ns_);
   inner_.keyTaken(key);
 }
 

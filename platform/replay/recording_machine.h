@@ -48,6 +48,11 @@ class RecordingMachine final : public Machine {
   std::uint64_t calls_ = 0;
   std::uint64_t polls_ = 0;
   std::uint64_t takingPoll_ = 0;
+  // A key is given its moment at the end of the poll before the one that took it: there the
+  // replay puts it into the buffer, so waiting for that moment keeps the replay at the run's
+  // pace instead of a step behind it.
+  std::int64_t pollEnd_ns_ = 0;
+  std::int64_t keyMoment_ns_ = 0;
   std::uint64_t lookedAtChange_ = ~std::uint64_t{0};
 };
 

@@ -31,8 +31,9 @@ const char* fileCallName(FileCallKind kind) {
 }
 }  // namespace
 
-ReplayMachine::ReplayMachine(Machine& inner, const Replay& replay, ShownOutcomes* shown)
-    : inner_(inner), replay_(replay), shown_(shown), offset_ns_(inner.monotonicNs()) {}
+ReplayMachine::ReplayMachine(Machine& inner, const Replay& replay, ShownOutcomes* shown,
+                             ReplayMode mode)
+    : inner_(inner), replay_(replay), shown_(shown), mode_(mode), offset_ns_(inner.monotonicNs()) {}
 
 void ReplayMachine::beginStart(std::size_t start) {
   start_ = start;
@@ -64,6 +65,7 @@ void ReplayMachine::noAnswer(const std::string& what) {
 }
 
 void ReplayMachine::pace(std::int64_t moment_ns) {
+  lastPaced_ns_ = std::max(lastPaced_ns_, moment_ns);
   inner_.waitUntil(moment_ns + offset_ns_);
 }
 
@@ -98,7 +100,7 @@ void ReplayMachine::charge(ServiceCall call) {
   if (start().machineEndCall == calls_) throw ProgramEnd{start().machineEndStatus};
   ++calls_;
   inner_.charge(call);
-  viewerKeys();
+  if (mode_ == ReplayMode::Watch) viewerKeys();
   if (call == ServiceCall::KeyTaken || call == ServiceCall::NoKey) {
     ++polls_;
     offerKey();
@@ -114,19 +116,24 @@ void ReplayMachine::offerKey() {
   typeAhead().push(keys[keyAnswer_++].key);
 }
 
+// The clock the game is answered with may move on only while no tone sounds or waits: the tones
+// already laid out are then all past on the shifted clock too, so the waiting rule decides as in
+// the run.
+bool ReplayMachine::tonesIdle() {
+  const std::int64_t now = inner_.monotonicNs();
+  return inner_.tones().waitingCount(now) == 0 && inner_.tones().periodsLeft(now) == 0;
+}
+
 void ReplayMachine::viewerKeys() {
   while (std::optional<PcKey> key = inner_.typeAhead().pop()) {
     if (*key == VIEWER_ESC) throw ProgramEnd{0};
     if (*key == VIEWER_SPACE) pauseWanted_ = !pauseWanted_;
   }
-  if (pauseWanted_ && inner_.tones().waitingCount(inner_.monotonicNs()) == 0 &&
-      inner_.tones().periodsLeft(inner_.monotonicNs()) == 0) {
-    pauseForViewer();
-  }
+  if (!tonesIdle()) return;
+  offset_ns_ = std::max(offset_ns_, inner_.monotonicNs() - lastPaced_ns_);
+  if (pauseWanted_) pauseForViewer();
 }
 
-// Paused only while no tone sounds or waits: the tones already laid out are then all past on
-// the shifted clock too, so the waiting rule decides as in the run.
 void ReplayMachine::pauseForViewer() {
   const std::int64_t pausedAt = inner_.monotonicNs();
   while (pauseWanted_) {

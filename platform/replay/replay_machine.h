@@ -32,10 +32,15 @@ struct WrittenFile {
   friend bool operator==(const WrittenFile&, const WrittenFile&) = default;
 };
 
+// Proving keeps to the recorded clock exactly. Watching takes the viewer's keys and, whenever
+// no tone sounds or waits, catches up with the wrapped machine's clock when it has fallen
+// behind, so that no tone is laid out in the past.
+enum class ReplayMode { Prove, Watch };
+
 class ReplayMachine final : public Machine {
  public:
   // `shown` may be null (no outcomes are read). The recording must outlive the machine.
-  ReplayMachine(Machine& inner, const Replay& replay, ShownOutcomes* shown);
+  ReplayMachine(Machine& inner, const Replay& replay, ShownOutcomes* shown, ReplayMode mode);
 
   // Before each start of the program, from 0.
   void beginStart(std::size_t start);
@@ -74,12 +79,15 @@ class ReplayMachine final : public Machine {
   void pace(std::int64_t moment_ns);
   void offerKey();
   void viewerKeys();
+  bool tonesIdle();
   void pauseForViewer();
 
   Machine& inner_;
   const Replay& replay_;
   ShownOutcomes* shown_ = nullptr;
+  ReplayMode mode_ = ReplayMode::Prove;
   std::size_t start_ = 0;
+  std::int64_t lastPaced_ns_ = 0;
   // The recorded clock begins where the wrapped machine's stands at the replay's beginning.
   std::int64_t offset_ns_ = 0;
   std::size_t monotonicRead_ = 0;

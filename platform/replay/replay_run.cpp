@@ -57,9 +57,9 @@ std::optional<std::string> firstWriteDifference(const std::vector<WrittenFile>& 
 
 }  // namespace
 
-ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* shown,
+ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* shown, ReplayMode mode,
                         const std::function<void(Pc&)>& program, std::ostream& report) {
-  ReplayMachine machine(inner, replay, shown);
+  ReplayMachine machine(inner, replay, shown, mode);
   ReplaySystemCalls calls(machine);
   ReplayOutcome outcome;
   try {

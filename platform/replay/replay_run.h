@@ -23,7 +23,7 @@ struct ReplayOutcome {
 
 // The program on `inner`, answered from the recording. Failures the program did not catch are
 // reported on the stream, as by any runner.
-ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* shown,
+ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* shown, ReplayMode mode,
                         const std::function<void(Pc&)>& program, std::ostream& report);
 
 // What the recorded run stored, write after write.

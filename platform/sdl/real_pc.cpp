@@ -92,7 +92,8 @@ using GameRun = std::function<ProgramOutcome(RealMachine&)>;
 // The recorded run shown on the machine; the viewer's keys are the machine's own.
 ProgramOutcome watchReplay(RealMachine& machine, const Replay& replay,
                            const std::function<void(Pc&)>& program) {
-  const ReplayOutcome watched = runReplay(replay, machine, nullptr, program, std::cerr);
+  const ReplayOutcome watched =
+      runReplay(replay, machine, nullptr, ReplayMode::Watch, program, std::cerr);
   if (!watched.stopped) return {};
   if (watched.stopped->cut) {
     std::cerr << "VORKADEL: the replay is cut (" << watched.stopped->what << ")\n";

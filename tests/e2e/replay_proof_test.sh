@@ -61,4 +61,4 @@ at = next(i for i, l in enumerate(proof) if l.startswith("high scores stored in"
 assert proof[at + 1:at + 7] == rows, (proof[at + 1:at + 7], rows)
 assert any(r[5:8] == "REP" and r.endswith("%7d" % total) for r in rows), rows
 PY
-echo "PASS: the desktop's replay proves on the virtual machine, $(grep -o "total [0-9]*" "$work/proof.txt")"
+echo "PASS: the desktop's replay proves on the virtual machine, $(grep -o 'total [0-9]\+' "$work/proof.txt" | head -1)"

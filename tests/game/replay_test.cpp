@@ -55,7 +55,7 @@ struct Replayed {
   explicit Replayed(const Replay& replay) {
     ShotWatch watch;
     outcome = runReplay(
-        replay, vm, &watch, [](Pc& pc) { runVorkadel(pc); }, report);
+        replay, vm, &watch, ReplayMode::Prove, [](Pc& pc) { runVorkadel(pc); }, report);
   }
   VirtualMachine vm;
   ReplayOutcome outcome;

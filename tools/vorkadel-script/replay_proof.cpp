@@ -88,7 +88,7 @@ int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& nam
       << utcText(replay.startedAt_unixSeconds) << '\n';
   ShotWatch watch;
   const ReplayOutcome outcome = runReplay(
-      replay, machine, &watch, [](Pc& pc) { runVorkadel(pc); }, errors);
+      replay, machine, &watch, ReplayMode::Prove, [](Pc& pc) { runVorkadel(pc); }, errors);
   printGames(outcome.shots, out);
   printStoredTable(outcome.written, out);
   if (const std::optional<std::string> difference = firstDifference(replay, outcome)) {
