@@ -230,11 +230,8 @@ class RecordReader {
   std::uint64_t mostCalls() const { return progressMarks_ * ReplayRecorder::CALLS_PER_BATCH; }
 
   std::optional<Failure> readProgress() {
-    std::uint64_t calls = 0;
-    if (!in_.number(calls)) return unread();
-    if (calls != mostCalls()) return bad("a count of service calls out of step");
+    start().callsCovered = mostCalls();
     ++progressMarks_;
-    start().callsCovered = calls;
     return std::nullopt;
   }
 

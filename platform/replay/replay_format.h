@@ -24,7 +24,7 @@ enum class ReplayTag : std::uint8_t {
   Key = 4,          // a poll handed the game a key
   FileCall = 5,     // a system call of the file services and its answer
   Shot = 6,         // a shot's points and the total the screen showed
-  Progress = 7,     // every answer up to this many service calls is above
+  Progress = 7,     // every answer of the service calls before the next 64th is above
   MachineEnd = 8,   // the machine ended the program at this service call (a closed window)
   Stop = 9,         // this start ended: fresh start or not, status, service calls made
 };

@@ -65,8 +65,16 @@ void ReplayMachine::noAnswer(const std::string& what) {
 }
 
 void ReplayMachine::pace(std::int64_t moment_ns) {
-  lastPaced_ns_ = std::max(lastPaced_ns_, moment_ns);
   inner_.waitUntil(moment_ns + offset_ns_);
+}
+
+// A watched replay that has fallen behind the run's pace at a key or a clock tick is put back
+// on time there, when the tones allow it; the calibration's readings are never shifted.
+void ReplayMachine::paceCatchingUp(std::int64_t moment_ns) {
+  if (mode_ == ReplayMode::Watch && tonesIdle()) {
+    offset_ns_ = std::max(offset_ns_, inner_.monotonicNs() - moment_ns);
+  }
+  pace(moment_ns);
 }
 
 std::int64_t ReplayMachine::monotonicNs() {
@@ -81,7 +89,7 @@ std::int64_t ReplayMachine::timeOfDayNs() {
   if (stopped_) return pcClockTickStartNs(std::max<std::int64_t>(tick_, 0));
   const std::vector<ClockChange>& changes = start().clock;
   if (clockChange_ < changes.size() && changes[clockChange_].read == clockRead_) {
-    pace(changes[clockChange_].moment_ns);
+    paceCatchingUp(changes[clockChange_].moment_ns);
     tick_ = changes[clockChange_++].tick;
   }
   if (tick_ < 0) noAnswer("the time of day");
@@ -112,7 +120,7 @@ void ReplayMachine::charge(ServiceCall call) {
 void ReplayMachine::offerKey() {
   const std::vector<KeyAnswer>& keys = start().keys;
   if (keyAnswer_ >= keys.size() || keys[keyAnswer_].poll != polls_) return;
-  pace(keys[keyAnswer_].moment_ns);
+  paceCatchingUp(keys[keyAnswer_].moment_ns);
   typeAhead().push(keys[keyAnswer_++].key);
 }
 
@@ -129,9 +137,7 @@ void ReplayMachine::viewerKeys() {
     if (*key == VIEWER_ESC) throw ProgramEnd{0};
     if (*key == VIEWER_SPACE) pauseWanted_ = !pauseWanted_;
   }
-  if (!tonesIdle()) return;
-  offset_ns_ = std::max(offset_ns_, inner_.monotonicNs() - lastPaced_ns_);
-  if (pauseWanted_) pauseForViewer();
+  if (pauseWanted_ && tonesIdle()) pauseForViewer();
 }
 
 void ReplayMachine::pauseForViewer() {

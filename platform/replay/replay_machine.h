@@ -32,9 +32,9 @@ struct WrittenFile {
   friend bool operator==(const WrittenFile&, const WrittenFile&) = default;
 };
 
-// Proving keeps to the recorded clock exactly. Watching takes the viewer's keys and, whenever
-// no tone sounds or waits, catches up with the wrapped machine's clock when it has fallen
-// behind, so that no tone is laid out in the past.
+// Proving keeps to the recorded clock exactly. Watching takes the viewer's keys and catches up
+// with the wrapped machine's clock where it has fallen behind (at a key or a clock tick, while
+// no tone sounds or waits), so that no tone is laid out in the past.
 enum class ReplayMode { Prove, Watch };
 
 class ReplayMachine final : public Machine {
@@ -77,6 +77,7 @@ class ReplayMachine final : public Machine {
   // The recording holds no answer for what the program asks.
   [[noreturn]] void noAnswer(const std::string& what);
   void pace(std::int64_t moment_ns);
+  void paceCatchingUp(std::int64_t moment_ns);
   void offerKey();
   void viewerKeys();
   bool tonesIdle();
@@ -87,7 +88,6 @@ class ReplayMachine final : public Machine {
   ShownOutcomes* shown_ = nullptr;
   ReplayMode mode_ = ReplayMode::Prove;
   std::size_t start_ = 0;
-  std::int64_t lastPaced_ns_ = 0;
   // The recorded clock begins where the wrapped machine's stands at the replay's beginning.
   std::int64_t offset_ns_ = 0;
   std::size_t monotonicRead_ = 0;

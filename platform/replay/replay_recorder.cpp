@@ -69,7 +69,6 @@ ReplayEncoder& ReplayRecorder::fileCall(FileCallKind kind, std::int64_t result) 
 void ReplayRecorder::serviceCall(std::uint64_t call) {
   if (call % CALLS_PER_BATCH != 0) return;
   out_.tag(ReplayTag::Progress);
-  out_.number(call);
   handOff();
 }
 

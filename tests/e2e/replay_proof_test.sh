@@ -2,7 +2,9 @@
 # A whole game played in the real window with keys typed by the X test extension at uneven
 # moments, a pause in the middle of the name, ESC and 9 to end: the replay the game wrote in
 # replays/ proves on the virtual machine (status 0) with the total and the high-score table the
-# real game stored. Takes about 40 s.
+# real game stored. Then vorkadel --replay shows it in a fresh folder: the same tones in the
+# same order, a SPACE that pauses it (no frame and no tone for a second) and goes on, ESC that
+# ends it after the fanfare, and no file written. Takes about 80 s.
 # Arguments: the game binary, the driver binary, vorkadel-script.
 set -uo pipefail
 VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2") SCRIPT_BIN=$(realpath "$3")
@@ -61,4 +63,27 @@ at = next(i for i, l in enumerate(proof) if l.startswith("high scores stored in"
 assert proof[at + 1:at + 7] == rows, (proof[at + 1:at + 7], rows)
 assert any(r[5:8] == "REP" and r.endswith("%7d" % total) for r in rows), rows
 PY
-echo "PASS: the desktop's replay proves on the virtual machine, $(grep -o 'total [0-9]\+' "$work/proof.txt" | head -1)"
+# Watching, with the played run's trace and tones kept aside.
+mv "$work/trace.jsonl" "$work/played.jsonl"
+tones_of() { grep -Eo '"tone_on","hz":[0-9]+,"periods":[0-9]+' "$1"; }
+cp "${replays[0]}" "$work/watched.vkr"
+rm -rf "$work/game/replays"
+: >"$work/game/VORKADEL.HS"
+start_game --replay "$work/watched.vkr"
+wait_for_trace "$STARTING_TONE" 20 2
+send_keys space
+sleep 0.5  # the pause begins once the sounding tone has ended
+paused_from=$(wc -l <"$work/trace.jsonl")
+sleep 1
+paused_lines=$(tail -n +"$((paused_from + 1))" "$work/trace.jsonl" | grep -Ec '"ev":"(frame|tone_on)"')
+send_keys space
+[ "$paused_lines" -eq 0 ] || fail "$paused_lines frames or tones while paused"
+wait_for_trace "$FANFARE_END" 60 3
+send_keys Escape
+wait_for_game
+[ "$game_status" -eq 0 ] || fail "watching ended with status $game_status"
+[ "$(tones_of "$work/trace.jsonl")" = "$(tones_of "$work/played.jsonl")" ] ||
+  fail "the watched tones are not the played ones"
+[ ! -s "$work/game/VORKADEL.HS" ] && [ ! -e "$work/game/replays" ] || fail "watching wrote files"
+
+echo "PASS: the desktop's replay proves on the virtual machine, $(grep -o 'total [0-9]\+' "$work/proof.txt" | head -1), and shows again with its tones"
