@@ -68,8 +68,8 @@ void ReplayMachine::pace(std::int64_t moment_ns) {
   inner_.waitUntil(moment_ns + offset_ns_);
 }
 
-// A watched replay that has fallen behind the run's pace at a key or a clock tick is put back
-// on time there, when the tones allow it; the calibration's readings are never shifted.
+// A watched replay that has fallen behind the run's pace is put back on time at a key, a clock
+// tick or a clock reading after a service call, when the tones allow it.
 void ReplayMachine::paceCatchingUp(std::int64_t moment_ns) {
   if (mode_ == ReplayMode::Watch && tonesIdle()) {
     offset_ns_ = std::max(offset_ns_, inner_.monotonicNs() - moment_ns);
@@ -81,7 +81,14 @@ std::int64_t ReplayMachine::monotonicNs() {
   if (stopped_) return inner_.monotonicNs();
   if (monotonicRead_ >= start().monotonic_ns.size()) noAnswer("a monotonic clock reading");
   const std::int64_t recorded = start().monotonic_ns[monotonicRead_++];
-  pace(recorded);
+  // Readings with no service call between them (the calibration's stopwatch, the waiting rule)
+  // keep their differences.
+  if (calledSinceReading_) {
+    paceCatchingUp(recorded);
+  } else {
+    pace(recorded);
+  }
+  calledSinceReading_ = false;
   return recorded + offset_ns_;
 }
 
@@ -107,6 +114,7 @@ void ReplayMachine::charge(ServiceCall call) {
   }
   if (start().machineEndCall == calls_) throw ProgramEnd{start().machineEndStatus};
   ++calls_;
+  calledSinceReading_ = true;
   inner_.charge(call);
   if (mode_ == ReplayMode::Watch) viewerKeys();
   if (call == ServiceCall::KeyTaken || call == ServiceCall::NoKey) {

@@ -101,6 +101,7 @@ class ReplayMachine final : public Machine {
   std::uint64_t lookedAtChange_ = ~std::uint64_t{0};
   bool stopped_ = false;
   bool pauseWanted_ = false;
+  bool calledSinceReading_ = false;
   std::vector<ShotOutcome> shots_;
   std::vector<WrittenFile> written_;
 };
