@@ -1,7 +1,5 @@
 #include "platform/files/dos_names.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -19,9 +17,10 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
                     [](char x, char y) { return foldAsciiCase(x) == foldAsciiCase(y); });
 }
 
+// A link counts as an entry even when what it names is missing.
 bool entryExists(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0;
+  std::error_code failure;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, failure));
 }
 
 std::string joinPath(const std::string& directory, std::string_view part) {

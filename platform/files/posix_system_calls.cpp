@@ -2,12 +2,25 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "platform/files/system_calls.h"
 
 namespace vorkadel {
 
 namespace {
+
+constexpr std::chrono::milliseconds LOCK_POLL{1};
+
+struct flock tableLock(short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = TABLE_LOCK_OFFSET;
+  lock.l_len = TABLE_LOCK_LENGTH;
+  return lock;
+}
 
 template <typename Call>
 auto retryInterrupted(Call call) {
@@ -49,6 +62,24 @@ class PosixSystemCalls final : public SystemCalls {
   }
   int fdatasync(int fd) override {
     return retryInterrupted([&] { return ::fdatasync(fd); });
+  }
+  // Open-file-description locks belong to the open file, not to the process, so they work
+  // between threads and survive a fork's other copy. A blocking wait could not be bounded
+  // without a signal, so the lock is tried again every millisecond until the wait runs out.
+  int lockTable(int fd, bool exclusive, int wait_ms) override {
+    struct flock lock = tableLock(exclusive ? F_WRLCK : F_RDLCK);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    while (true) {
+      const int result = retryInterrupted([&] { return ::fcntl(fd, F_OFD_SETLK, &lock); });
+      if (result == 0) return 0;
+      if (result != -EAGAIN && result != -EACCES) return result;
+      if (std::chrono::steady_clock::now() >= deadline) return -ETIMEDOUT;
+      std::this_thread::sleep_for(LOCK_POLL);
+    }
+  }
+  int unlockTable(int fd) override {
+    struct flock lock = tableLock(F_UNLCK);
+    return retryInterrupted([&] { return ::fcntl(fd, F_OFD_SETLK, &lock); });
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "platform/core/counted_wait.h"
 
@@ -17,10 +16,7 @@ constexpr std::int64_t SPIN_NS = 500'000;
 class HostWaitClock : public WaitClock {
  public:
   std::int64_t nowNs() override { return hostMonotonicNs(); }
-  void sleepUntilNs(std::int64_t moment_ns) override {
-    std::this_thread::sleep_until(
-        std::chrono::steady_clock::time_point(std::chrono::nanoseconds(moment_ns)));
-  }
+  void sleepUntilNs(std::int64_t moment_ns) override { hostSleepUntilNs(moment_ns); }
 };
 
 }  // namespace

@@ -10,6 +10,10 @@ std::int64_t hostMonotonicNs();
 // Nanoseconds since local midnight by the host's wall clock and time zone.
 std::int64_t hostTimeOfDayNs();
 
+// Sleeps until the moment of the host's monotonic clock, or a little after it; at once when it
+// has passed.
+void hostSleepUntilNs(std::int64_t monotonic_ns);
+
 // The counted wait on the host's monotonic clock: sleeps for most of it, spins the last moment.
 void hostWaitCountedPasses(std::int32_t passes, double pass_ns);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/files/dos_names.h"
+#include "platform/programs/host_shell.h"
 
 namespace vorkadel {
 
@@ -19,19 +20,6 @@ bool isRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Quoted for a POSIX shell, so that no name can be taken for more than one word.
-std::string shellQuoted(std::string_view text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
-
 }  // namespace
 
 std::string hostCommandOf(std::string_view command) {
@@ -41,7 +29,7 @@ std::string hostCommandOf(std::string_view command) {
   if (!isWellFormedProgramName(firstWord)) return std::string(command);
   const std::optional<std::string> found = findDosName(firstWord);
   if (!found || !isRegularFile(*found)) return std::string(command);
-  return std::string(command.substr(0, start)) + shellQuoted("./" + *found) +
+  return std::string(command.substr(0, start)) + programInCurrentFolder(*found) +
          std::string(command.substr(end));
 }
 

@@ -7,17 +7,15 @@
 #include "platform/core/program_exit.h"
 #include "platform/programs/dos_commands.h"
 #include "platform/programs/host_processes.h"
+#include "platform/programs/host_shell.h"
 
 namespace vorkadel {
 
 namespace {
 
-// The host's counterpart of \COMMAND.COM when COMSPEC names no interpreter.
-constexpr const char* DEFAULT_INTERPRETER = "/bin/sh";
-
 std::string commandInterpreter() {
   const char* comspec = std::getenv("COMSPEC");
-  return comspec != nullptr && *comspec != '\0' ? comspec : DEFAULT_INTERPRETER;
+  return comspec != nullptr && *comspec != '\0' ? comspec : defaultInterpreter();
 }
 
 }  // namespace
@@ -27,7 +25,8 @@ void Programs::runProgram(std::string_view command) {
   if (command.size() > MAX_COMMAND_CHARACTERS || command.find('\0') != std::string_view::npos) {
     return errors_.raise(error::ILLEGAL_FUNCTION_CALL);
   }
-  const int failure = runAndWait(commandInterpreter(), {"-c", hostCommandOf(command)});
+  const int failure =
+      runAndWait(commandInterpreter(), interpreterArguments(hostCommandOf(command)));
   if (failure == 0) return;
   errors_.raise(failure == ENOMEM ? error::OUT_OF_MEMORY : error::ILLEGAL_FUNCTION_CALL);
 }

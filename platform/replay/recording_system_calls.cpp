@@ -65,4 +65,16 @@ int RecordingSystemCalls::fdatasync(int fd) {
   return result;
 }
 
+int RecordingSystemCalls::lockTable(int fd, bool exclusive, int wait_ms) {
+  const int result = inner_.lockTable(fd, exclusive, wait_ms);
+  recorder_.fileCall(FileCallKind::LockTable, result);
+  return result;
+}
+
+int RecordingSystemCalls::unlockTable(int fd) {
+  const int result = inner_.unlockTable(fd);
+  recorder_.fileCall(FileCallKind::UnlockTable, result);
+  return result;
+}
+
 }  // namespace vorkadel

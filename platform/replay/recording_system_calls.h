@@ -22,6 +22,8 @@ class RecordingSystemCalls final : public SystemCalls {
   std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) override;
   int allocate(int fd, std::int64_t offset, std::int64_t length) override;
   int fdatasync(int fd) override;
+  int lockTable(int fd, bool exclusive, int wait_ms) override;
+  int unlockTable(int fd) override;
 
  private:
   SystemCalls& inner_;

@@ -164,7 +164,7 @@ class RecordReader {
     FileAnswer answer;
     if (!in_.byte(kind) || !in_.signedNumber(answer.result)) return unread();
     if (kind < static_cast<std::uint8_t>(FileCallKind::Open) ||
-        kind > static_cast<std::uint8_t>(FileCallKind::Fdatasync)) {
+        kind > static_cast<std::uint8_t>(FileCallKind::UnlockTable)) {
       return bad("an unknown file call (" + std::to_string(kind) + ")");
     }
     answer.kind = static_cast<FileCallKind>(kind);
@@ -200,6 +200,8 @@ class RecordReader {
       case FileCallKind::Close:
       case FileCallKind::Allocate:
       case FileCallKind::Fdatasync:
+      case FileCallKind::LockTable:
+      case FileCallKind::UnlockTable:
         break;
     }
     return std::nullopt;

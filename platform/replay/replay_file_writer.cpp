@@ -16,10 +16,10 @@ constexpr int MOST_SAME_SECOND = 100;
 
 std::string localDateTime() {
   const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
+  // Only the main thread names replays, before the game's thread starts.
+  const std::tm* parts = std::localtime(&now);
   char text[32] = {};
-  std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &parts);
+  if (parts != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", parts);
   return text;
 }
 

@@ -37,6 +37,8 @@ enum class FileCallKind : std::uint8_t {
   Pwrite = 5,
   Allocate = 6,
   Fdatasync = 7,
+  LockTable = 8,
+  UnlockTable = 9,
 };
 
 class ReplayEncoder {

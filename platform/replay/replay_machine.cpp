@@ -26,6 +26,10 @@ const char* fileCallName(FileCallKind kind) {
       return "an allocation";
     case FileCallKind::Fdatasync:
       return "a sync";
+    case FileCallKind::LockTable:
+      return "a lock";
+    case FileCallKind::UnlockTable:
+      return "an unlock";
   }
   return "a file call";
 }

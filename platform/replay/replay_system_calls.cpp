@@ -64,4 +64,12 @@ int ReplaySystemCalls::fdatasync(int /*fd*/) {
   return asInt(answer(FileCallKind::Fdatasync));
 }
 
+int ReplaySystemCalls::lockTable(int /*fd*/, bool /*exclusive*/, int /*wait_ms*/) {
+  return asInt(answer(FileCallKind::LockTable));
+}
+
+int ReplaySystemCalls::unlockTable(int /*fd*/) {
+  return asInt(answer(FileCallKind::UnlockTable));
+}
+
 }  // namespace vorkadel

@@ -85,8 +85,7 @@ void RealMachine::keyTaken(PcKey key) {
 
 void RealMachine::waitUntil(std::int64_t monotonic_ns) {
   wakeWindowIfChanged();
-  std::this_thread::sleep_until(
-      std::chrono::steady_clock::time_point(std::chrono::nanoseconds(monotonic_ns + origin_ns_)));
+  hostSleepUntilNs(monotonic_ns + origin_ns_);
 }
 
 void RealMachine::runCountingLoop(std::int32_t limit) {

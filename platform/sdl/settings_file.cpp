@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace vorkadel {
@@ -56,7 +56,9 @@ bool isUsableDirectory(const char* path) {
 
 // The file's text, or nothing; a missing file is no problem, any other failure is reported.
 std::optional<std::string> readSettingsFile(const std::string& path, std::ostream& warnings) {
-  std::ifstream file(path, std::ios::binary);
+  // The path is UTF-8 on every host, also where the narrow form means another code page.
+  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                     std::ios::binary);
   if (!file) {
     if (errno != ENOENT && errno != ENOTDIR) {
       warnings << "VORKADEL: cannot read " << path << ": " << std::strerror(errno) << '\n';
@@ -103,8 +105,7 @@ std::optional<std::string> settingsFilePath(const char* xdgConfigHome, const cha
 }
 
 SettingsParse settingsForStart(const std::vector<std::string>& words, std::ostream& warnings) {
-  const std::optional<std::string> path =
-      settingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  const std::optional<std::string> path = hostSettingsFilePath();
   const std::optional<std::string> text = path ? readSettingsFile(*path, warnings) : std::nullopt;
   const SettingsFileParse file = parseSettingsFile(text.value_or(""));
   for (const SettingsFileProblem& problem : file.problems) {

@@ -33,6 +33,10 @@ SettingsFileParse parseSettingsFile(std::string_view text);
 // when neither is usable (unset, empty or relative).
 std::optional<std::string> settingsFilePath(const char* xdgConfigHome, const char* home);
 
+// Where this host keeps the settings file: settingsFilePath of the environment here, the
+// player's roaming application data on Windows.
+std::optional<std::string> hostSettingsFilePath();
+
 // The settings of this start: the file's, then the words. Each problem of the file is one
 // warning naming the file and the line. Reads the environment: call before any thread starts.
 SettingsParse settingsForStart(const std::vector<std::string>& words, std::ostream& warnings);

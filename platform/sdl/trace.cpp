@@ -19,7 +19,7 @@ std::string jsonString(const std::string& text) {
 }  // namespace
 
 std::unique_ptr<Trace> Trace::open(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return nullptr;
   auto trace = std::make_unique<Trace>();
   trace->file_.reset(file);

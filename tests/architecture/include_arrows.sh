@@ -21,6 +21,7 @@ declare -A may_include=(
   [platform/headless]="$pc platform/host platform/headless"
   [platform/sdl]="$pc platform/host platform/replay platform/sdl"
   [platform/web]="$pc platform/host platform/replay platform/web"
+  [platform/windows]="platform/core platform/files platform/programs platform/host platform/sdl platform/windows"
   [game]="$pc game"
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
@@ -33,10 +34,11 @@ declare -A may_include=(
   [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay game scores app
     tools/vorkadel-script"
 )
-# System headers that belong to a room or two. The icon drawer of the packaging writes its
+# System headers that belong to a room or two; Windows' own only to the Windows room, whose
+# files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its
 # colour PNGs itself.
 declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
-  [emscripten]="platform/web")
+  [emscripten]="platform/web" [windows]="platform/windows")
 
 allowed() {
   local wanted=$1 folder

@@ -23,6 +23,8 @@ fail() {
 
 # An X server on a display number it picks itself, so that parallel runs do not collide.
 start_xvfb() {
+  # Under wine the X server is the one wine's desktop was made on (tools/with-wine).
+  [ -n "${VORKADEL_E2E_SHARED_DISPLAY:-}" ] && return 0
   Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 9>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 200); do
@@ -37,6 +39,9 @@ make_game_folder() {
   mkdir -p "$work/game"
   cp "$VORKADEL_BIN" "$work/game/VORKADEL.EXE"
   cp "$KWTHERC_BIN" "$work/game/KWTHERC.COM"
+  # The Windows build's game loads SDL2.dll from its own folder.
+  local library=$(dirname "$VORKADEL_BIN")/SDL2.dll
+  [ -f "$library" ] && cp "$library" "$work/game/"
   : >"$work/game/VORKADEL.HS"
 }
 
@@ -46,7 +51,7 @@ make_game_folder() {
 start_program() {
   local folder=$1
   shift
-  (cd "$folder" && exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk \
+  (cd "$folder" && exec env SDL_VIDEODRIVER="${E2E_SDL_VIDEODRIVER:-x11}" SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE="$work/audio.raw" VORKADEL_TRACE="$work/trace.jsonl" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$@" >"$work/game.out" 2>"$work/game.err") &
@@ -54,7 +59,8 @@ start_program() {
 }
 
 # The game in its folder; extra arguments go to the game.
-start_game() { start_program "$work/game" ./VORKADEL.EXE "$@"; }
+# The Windows build's tests start it under wine (E2E_LAUNCHER).
+start_game() { start_program "$work/game" ${E2E_LAUNCHER:-} ./VORKADEL.EXE "$@"; }
 
 # The title screen's frame, its six texts drawn: the change count after the start-up's five
 # changes (two clears, the mode switch, the dot's circle and fill), the title's clear, its two

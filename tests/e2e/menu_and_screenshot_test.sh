@@ -15,6 +15,17 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_game_on_title --video "$adapter" --monitor green
+# With Hercules the first start runs the driver before any title and starts afresh, a new
+# process that opens the trace anew: keys typed before its title is complete would go to the
+# first start's window, or be thrown away.
+if [ "$adapter" = hercules ]; then
+  for _ in $(seq 1000); do
+    grep -q "Hercules" "$work/game.out" && break
+    sleep 0.02
+  done
+  wait_for_complete_title 30
+  sleep 0.3
+fi
 send_keys 2
 wait_for_trace '"ev":"key_taken","key":"2"'
 sleep 0.3

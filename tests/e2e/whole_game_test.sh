@@ -17,7 +17,13 @@ fanfare=$(grep -Eo '"tone_on","hz":[0-9]+,"periods":66' "$work/trace.jsonl" | ta
   grep -Eo 'hz":[0-9]+' | tr -d 'hz":' | tr '\n' ' ')
 [ "$fanfare" = "500 300 500 300 500 " ] || fail "fanfare in the trace: $fanfare"
 
-kill -TERM "$game_pid"
+# Wine does not make a window's close of a SIGTERM: there the window is closed as Windows'
+# players close it.
+if [ -n "${E2E_LAUNCHER:-}" ]; then
+  send_keys alt+F4
+else
+  kill -TERM "$game_pid"
+fi
 wait_for_game
 [ "$game_status" -eq 0 ] || fail "exit status $game_status after closing the window"
 

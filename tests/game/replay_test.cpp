@@ -204,7 +204,7 @@ TEST(Replay, ABadFileGetsOneLineAndStatus2) {
       {withHeader({START, 0, 0, 0, 42}), "an unknown record (tag 42)"},
       {withHeader({START, 2, 0, 0}), "an unknown machine"},
       {withHeader({START, 0, 0, 0, MONOTONIC, 3}), "a monotonic clock that goes back"},
-      {withHeader({START, 0, 0, 0, FILE_CALL, 9, 0}), "an unknown file call (9)"},
+      {withHeader({START, 0, 0, 0, FILE_CALL, 10, 0}), "an unknown file call (10)"},
       {withHeader({START, 0, 0, 0, PROGRESS, STOP, 0, 0, 65}),
        "an end of the program that is not one"},
       {withHeader({START, 0, 0, 0, STOP, 0, 0, 1}), "an end of the program that is not one"},

@@ -31,8 +31,9 @@ Bytes goodTable() {
 }
 
 mode_t permissionsOf(const fs::path& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+  std::error_code failure;
+  const fs::file_status status = fs::symlink_status(path, failure);
+  return failure ? 0 : static_cast<mode_t>(status.permissions()) & 07777;
 }
 
 struct FaultCase {

@@ -111,7 +111,7 @@ class SettingsForStart : public ::testing::Test {
     folder_ = pattern;
     const char* old = std::getenv("XDG_CONFIG_HOME");
     if (old) oldConfigHome_ = old;
-    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.string().c_str(), 1);
   }
   void TearDown() override {
     std::filesystem::remove_all(folder_);

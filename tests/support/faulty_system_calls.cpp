@@ -76,4 +76,12 @@ int FaultySystemCalls::fdatasync(int fd) {
   return real_.fdatasync(fd);
 }
 
+int FaultySystemCalls::lockTable(int fd, bool exclusive, int wait_ms) {
+  return real_.lockTable(fd, exclusive, wait_ms);
+}
+
+int FaultySystemCalls::unlockTable(int fd) {
+  return real_.unlockTable(fd);
+}
+
 }  // namespace vorkadel

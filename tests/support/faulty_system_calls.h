@@ -35,6 +35,9 @@ class FaultySystemCalls final : public SystemCalls {
   std::int64_t pwrite(int fd, std::span<const std::uint8_t> data, std::int64_t offset) override;
   int allocate(int fd, std::int64_t offset, std::int64_t length) override;
   int fdatasync(int fd) override;
+  // Locks are passed through and not counted: a lock that fails only means going on without it.
+  int lockTable(int fd, bool exclusive, int wait_ms) override;
+  int unlockTable(int fd) override;
 
  private:
   static constexpr std::size_t CALL_KINDS = 7;

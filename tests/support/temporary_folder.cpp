@@ -21,7 +21,7 @@ TemporaryFolder::TemporaryFolder() : previous_(fs::current_path()) {
   fs::create_directory(path_);
   // The runtime folder beside the test's own, which then holds only what the test puts there.
   fs::create_directory(runtimePath());
-  setenv("XDG_RUNTIME_DIR", runtimePath().c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtimePath().string().c_str(), 1);
   unsetenv("COMSPEC");
   unsetenv(DRIVER_STARTED_VARIABLE);
   fs::current_path(path_);

@@ -23,10 +23,10 @@ namespace {
 
 std::string utcText(std::uint64_t unixSeconds) {
   const auto seconds = static_cast<std::time_t>(std::min<std::uint64_t>(unixSeconds, 1ull << 40));
-  std::tm parts{};
-  if (gmtime_r(&seconds, &parts) == nullptr) return "?";
+  const std::tm* parts = std::gmtime(&seconds);
+  if (parts == nullptr) return "?";
   char text[32] = {};
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", parts);
   return text;
 }
 

@@ -1,0 +1,13 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/host/real_time.h"
+
+namespace vorkadel {
+
+void hostSleepUntilNs(std::int64_t monotonic_ns) {
+  std::this_thread::sleep_until(
+      std::chrono::steady_clock::time_point(std::chrono::nanoseconds(monotonic_ns)));
+}
+
+}  // namespace vorkadel
