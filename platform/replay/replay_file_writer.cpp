@@ -47,8 +47,9 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem
   const std::string stem = localDateTime();
   // Two runs begun in the same second get a number behind the second one's time.
   for (int same = 1; same <= MOST_SAME_SECOND; ++same) {
-    const std::filesystem::path path =
-        folder / (stem + (same == 1 ? "" : "-" + std::to_string(same)) + REPLAY_EXTENSION);
+    std::string name = stem;
+    if (same > 1) name += '-' + std::to_string(same);
+    const std::filesystem::path path = folder / (name + REPLAY_EXTENSION);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) break;
