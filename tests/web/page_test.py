@@ -1,7 +1,7 @@
 """End-to-end tests of the web build in headless Chromium over the DevTools protocol.
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game
+CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | replay
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -225,6 +225,64 @@ def test_whole_game(server):
         page.close()
 
 
+def shot_tones(page):
+    return page.evaluate("window.vorkadel.log.filter(e => e.ev === 'tone')"
+                         ".map(e => e.hz + '/' + e.periods).join(' ')")
+
+
+def test_replay(server, tools):
+    """A whole game on the page, its name typed with a pause, ended through the menu: the
+    page's replay proves on the virtual machine with the table the page stored; shown again
+    on the page, it lays out the same tones and ends as the run did."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        play_shots(page)
+        page.wait_for("window.vorkadel.screenText().join('').includes('Voer uw naam in')", 15,
+                      "the name to be asked")
+        page.type_key("P")
+        time.sleep(1.3)  # the player thinks
+        saves = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'persisted').length")
+        for key in ("G", "ENTER"):
+            page.type_key(key)
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'persisted').length > %d"
+                      % saves, 10, "the save written through to IndexedDB")
+        page.type_key("ESC")
+        wait_key_taken(page, 27)
+        deadline = time.time() + 20
+        while not page.evaluate("window.vorkadel.log.some(e => e.ev === 'ended')"):
+            if time.time() > deadline:
+                fail("the program did not end at menu choice 9")
+            page.type_key("9")
+            time.sleep(0.5)
+        played = shot_tones(page)
+        replay = bytes(page.evaluate("Array.from(window.vorkadel.exportReplay())"))
+        stored = bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))"))
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "page.vkr")
+            open(path, "wb").write(replay)
+            proof = subprocess.run([os.path.abspath(tools[0]), "--replay", path], cwd=folder, capture_output=True,
+                                   text=True)
+        if proof.returncode != 0 or "proven:" not in proof.stdout:
+            fail("the page's replay does not prove (status %d):\n%s%s"
+                 % (proof.returncode, proof.stdout, proof.stderr))
+        game = [line for line in proof.stdout.splitlines() if line.startswith("game 1:")]
+        total = int(game[0].split("total")[1]) if game else -1
+        entry = stored.find(b"PG")
+        if entry < 0 or struct.unpack("<i", stored[entry + 15:entry + 19])[0] != total:
+            fail("the proven total %d is not the one the page stored:\n%s" % (total, proof.stdout))
+
+        page.evaluate("window.vorkadel.watchReplay(new Uint8Array(%s))" % list(replay))
+        page.wait_for("window.vorkadel && window.vorkadel.log.some(e => e.ev === 'ended')", 90,
+                      "the replay shown to its end")
+        if shot_tones(page) != played:
+            fail("the replay's tones are not the run's")
+        if bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))")) != stored:
+            fail("showing the replay changed the high scores")
+    finally:
+        page.close()
+
+
 def main():
     case, build, tools = sys.argv[1], sys.argv[2], (sys.argv[3], sys.argv[4])
     if not os.path.exists(os.path.join(build, "vorkadel.wasm")):
@@ -239,6 +297,8 @@ def main():
             test_menu_keys(server, tools)
         elif case == "whole_game":
             test_whole_game(server)
+        elif case == "replay":
+            test_replay(server, tools)
         else:
             fail("no test case %s" % case)
     finally:

@@ -42,6 +42,19 @@ var VorkadelPage = (() => {
       if (chooser.files.length) await importHighScores(await chooser.files[0].arrayBuffer());
       chooser.value = '';
     };
+    byId('replay-download').onclick = () =>
+      download(new Blob([VorkadelReplay.lastReplay()]), 'vorkadel.vkr');
+    const replayChooser = byId('replay-file');
+    byId('replay-watch').onclick = () => replayChooser.click();
+    replayChooser.onchange = async () => {
+      if (replayChooser.files.length) VorkadelReplay.watch(await replayChooser.files[0].arrayBuffer());
+    };
+    screenBox.addEventListener('dragover', (event) => event.preventDefault());
+    screenBox.addEventListener('drop', async (event) => {
+      event.preventDefault();
+      const file = event.dataTransfer.files[0];
+      if (file) VorkadelReplay.watch(await file.arrayBuffer());
+    });
     const volume = byId('volume');
     const mute = byId('mute');
     volume.value = settings.volume;
@@ -66,6 +79,7 @@ var VorkadelPage = (() => {
   window.vorkadel = {
     exportHighScores, importHighScores, log: VorkadelLog.entries, settings,
     screenText: VorkadelScreen.screenText,
+    exportReplay: VorkadelReplay.lastReplay, watchReplay: VorkadelReplay.watch,
   };
   return {
     settings, sleep: VorkadelTurns.sleep, keyTyped: VorkadelTurns.keyTyped,
