@@ -1,12 +1,13 @@
 #include "platform/replay/replay_file_writer.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+
+#include "platform/files/system_calls.h"
 
 namespace vorkadel {
 
@@ -23,21 +24,20 @@ std::string localDateTime() {
   return text;
 }
 
-bool writeWhole(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
+// The host's own file calls (POSIX, or Windows' with wide names and binary files).
+SystemCalls& hostCalls() {
+  return posixSystemCalls();
+}
+
+std::string hostName(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
 }
 
 }  // namespace
 
-ReplayFileWriter::ReplayFileWriter(int fd, std::filesystem::path path)
-    : fd_(fd), path_(std::move(path)), thread_([this] { writeLoop(); }) {}
+ReplayFileWriter::ReplayFileWriter(int fd, std::filesystem::path path, std::int64_t end)
+    : fd_(fd), end_(end), path_(std::move(path)), thread_([this] { writeLoop(); }) {}
 
 std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem::path& folder,
                                                            const std::vector<std::uint8_t>& header,
@@ -50,25 +50,32 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem
     std::string name = stem;
     if (same > 1) name += '-' + std::to_string(same);
     const std::filesystem::path path = folder / (name + REPLAY_EXTENSION);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) break;
-    std::unique_ptr<ReplayFileWriter> writer(new ReplayFileWriter(fd, path));
+    const int fd =
+        hostCalls().open(hostName(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd == -EEXIST) continue;
+    if (fd < 0) {
+      error = "cannot make a replay file in " + folder.string() + ": " + std::strerror(-fd);
+      return nullptr;
+    }
+    std::unique_ptr<ReplayFileWriter> writer(new ReplayFileWriter(fd, path, 0));
     writer->write(std::vector<std::uint8_t>(header));
     return writer;
   }
-  error = "cannot make a replay file in " + folder.string() + ": " + std::strerror(errno);
+  error = "cannot make a replay file in " + folder.string() + ": too many in one second";
   return nullptr;
 }
 
 std::unique_ptr<ReplayFileWriter> ReplayFileWriter::append(const std::filesystem::path& path,
                                                            std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot write on the replay " + path.string() + ": " + std::strerror(errno);
+  const int fd = hostCalls().open(hostName(path).c_str(), O_WRONLY | O_CLOEXEC, 0);
+  struct stat status {};
+  const int statResult = fd < 0 ? fd : hostCalls().fstat(fd, status);
+  if (statResult < 0) {
+    if (fd >= 0) hostCalls().close(fd);
+    error = "cannot write on the replay " + path.string() + ": " + std::strerror(-statResult);
     return nullptr;
   }
-  return std::unique_ptr<ReplayFileWriter>(new ReplayFileWriter(fd, path));
+  return std::unique_ptr<ReplayFileWriter>(new ReplayFileWriter(fd, path, status.st_size));
 }
 
 ReplayFileWriter::~ReplayFileWriter() {
@@ -78,7 +85,7 @@ ReplayFileWriter::~ReplayFileWriter() {
   }
   wake_.notify_one();
   thread_.join();
-  ::close(fd_);
+  hostCalls().close(fd_);
 }
 
 void ReplayFileWriter::write(std::vector<std::uint8_t>&& bytes) {
@@ -91,6 +98,16 @@ void ReplayFileWriter::write(std::vector<std::uint8_t>&& bytes) {
     }
   }
   wake_.notify_one();
+}
+
+bool ReplayFileWriter::writeAtEnd(std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const std::int64_t wrote = hostCalls().pwrite(fd_, bytes, end_);
+    if (wrote <= 0) return false;
+    end_ += wrote;
+    bytes = bytes.subspan(static_cast<std::size_t>(wrote));
+  }
+  return true;
 }
 
 // A write that fails (a full disk) ends the recording, not the game.
@@ -106,7 +123,7 @@ void ReplayFileWriter::writeLoop() {
       batch.swap(pending_);
       last = closing_;
     }
-    if (writing) writing = writeWhole(fd_, batch);
+    if (writing) writing = writeAtEnd(batch);
     if (last) return;
   }
 }

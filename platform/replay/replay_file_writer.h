@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,10 +41,13 @@ class ReplayFileWriter final : public ReplaySink {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  ReplayFileWriter(int fd, std::filesystem::path path);
+  ReplayFileWriter(int fd, std::filesystem::path path, std::int64_t end);
   void writeLoop();
+  // Writer thread: appends at the file's end; false when the disk refused.
+  bool writeAtEnd(std::span<const std::uint8_t> bytes);
 
   int fd_ = -1;
+  std::int64_t end_ = 0;
   std::filesystem::path path_;
   std::mutex mutex_;
   std::condition_variable wake_;
