@@ -65,7 +65,9 @@ assert any(r[5:8] == "REP" and r.endswith("%7d" % total) for r in rows), rows
 PY
 # Watching, with the played run's trace and tones kept aside.
 mv "$work/trace.jsonl" "$work/played.jsonl"
-tones_of() { grep -Eo '"tone_on","hz":[0-9]+,"periods":[0-9]+' "$1"; }
+# Each tone's end: the trace names a tone's start only when it lies after the window's last look,
+# and a watched tone may be laid out a frame late.
+tones_of() { grep -Eo '"tone_off","hz":[0-9]+,"periods":[0-9]+' "$1"; }
 cp "${replays[0]}" "$work/watched.vkr"
 rm -rf "$work/game/replays"
 : >"$work/game/VORKADEL.HS"

@@ -16,6 +16,7 @@
 #include "platform/video/screen_picture.h"
 #include "program_version.h"
 #include "scores/high_score_file.h"
+#include "tools/vorkadel-script/headless_game.h"
 
 namespace vorkadel {
 
@@ -86,6 +87,8 @@ int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& nam
   }
   out << "replay of VORKADEL " << replay.programVersion << ", recorded "
       << utcText(replay.startedAt_unixSeconds) << '\n';
+  // A run that started the Hercules driver runs it again: its marker is this proof's alone.
+  const DriverFolderOfTheRun driverFolder;
   ShotWatch watch;
   const ReplayOutcome outcome = runReplay(
       replay, machine, &watch, ReplayMode::Prove, [](Pc& pc) { runVorkadel(pc); }, errors);
