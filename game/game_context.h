@@ -19,6 +19,8 @@ inline constexpr std::size_t DOT_SPRITE_WORDS = 101;
 struct HighScoreEntry {
   std::array<std::uint8_t, NAME_LENGTH> name{};  // code page 437 bytes, exactly as stored
   std::int32_t score = 0;
+
+  bool operator==(const HighScoreEntry&) const = default;
 };
 
 using HighScoreTable = std::array<HighScoreEntry, HIGH_SCORE_ENTRIES>;  // entry 1 at index 0
@@ -47,6 +49,9 @@ struct Round {
 // The high-score stage: the table, the entry whose name is typed, and its error capture.
 struct HighScores {
   HighScoreTable highScoreTable{};
+  // The table as this visit loaded it: a save that finds another game's table in the file
+  // places this visit's entries into that one instead.
+  HighScoreTable loadedTable{};
   std::int16_t editSlot = 0;
   std::int16_t diskError = 0;
   std::int16_t reportedDiskError = 0;

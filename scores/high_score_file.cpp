@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scores/high_score_merge.h"
+
 namespace vorkadel {
 
 namespace {
@@ -15,6 +17,15 @@ bool isWholeRecord(std::span<const std::uint8_t> record) {
 
 std::int32_t recordNumberOf(std::size_t index) {
   return static_cast<std::int32_t>(index) + 1;
+}
+
+HighScoreTable readTable(Files& files) {
+  HighScoreTable table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    files.readRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
+    table[i] = decodeHighScoreRecord(files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
+  }
+  return table;
 }
 
 }  // namespace
@@ -52,25 +63,33 @@ void loadHighScores(Files& files, HighScores& highScores) {
     return;
   }
 
-  files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH);
-  for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
-    files.readRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
-    highScores.highScoreTable[i] = decodeHighScoreRecord(files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
-  }
+  // One moment's table, even while another game saves: read whole under the shared lock.
+  files.openRandomTable(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH,
+                        static_cast<std::int32_t>(HIGH_SCORE_ENTRIES));
+  highScores.highScoreTable = readTable(files);
   files.closeFile(HIGH_SCORE_FILE_NUMBER);
+  highScores.loadedTable = highScores.highScoreTable;
 
   // A record that could not be read is a failed load too: a table the screen never read
   // must not be ranked and saved over the good file.
   if (highScores.diskError != 0) highScores.reportedDiskError = highScores.diskError;
 }
 
-void saveHighScores(Files& files, HighScores& highScores) {
+void saveHighScores(Files& files, const Round& round, HighScores& highScores) {
   highScores.diskError = 0;
 
   // The records reach the file itself together on close, in one write: a kill, a full disk or
   // another game saving at the same moment leaves the old table or the new one, never a mix.
+  // From the open to the close no other game saves, so the table read here is the one that
+  // this save replaces; when it cannot be read, the save stores this visit's table as it is.
   files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH,
                    WriteMode::WholeOnClose);
+  const HighScoreTable inFile = readTable(files);
+  if (highScores.diskError == 0) {
+    highScores.highScoreTable = mergeHighScores(
+        inFile,
+        {highScores.loadedTable, highScores.highScoreTable, highScores.editSlot, round.totalScore});
+  }
   for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
     encodeHighScoreRecord(highScores.highScoreTable[i], files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
     files.writeRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));

@@ -19,12 +19,15 @@ inline constexpr std::int16_t HIGH_SCORE_RECORD_LENGTH = 19;
 HighScoreEntry decodeHighScoreRecord(std::span<const std::uint8_t> record);
 void encodeHighScoreRecord(const HighScoreEntry& entry, std::span<std::uint8_t> record);
 
-// Fills highScoreTable from records 1 to 6. reportedDiskError: 0, or the number of the failure
-// when the file does not exist, cannot be opened or a record cannot be read.
+// Fills highScoreTable (and loadedTable) from records 1 to 6, all read at one moment.
+// reportedDiskError: 0, or the number of the failure when the file does not exist, cannot be
+// opened or a record cannot be read.
 void loadHighScores(Files& files, HighScores& highScores);
 
-// Writes highScoreTable into records 1 to 6 (bytes beyond the table kept); on a failure
-// reportedDiskError becomes the number of the last one, else it is left as it was.
-void saveHighScores(Files& files, HighScores& highScores);
+// Writes highScoreTable into records 1 to 6 (bytes beyond the table kept); when another game
+// has saved since the load, highScoreTable first becomes the table found with this game's
+// entries placed into it (high_score_merge.h). On a failure reportedDiskError becomes the number
+// of the last one, else it is left as it was.
+void saveHighScores(Files& files, const Round& round, HighScores& highScores);
 
 }  // namespace vorkadel

@@ -19,12 +19,18 @@ void sortHighScores(HighScoreTable& table) {
   }
 }
 
+bool placeHighScoreEntry(HighScoreTable& table, const HighScoreEntry& entry) {
+  if (entry.score <= table.back().score) return false;
+  table.back() = entry;
+  sortHighScores(table);
+  return true;
+}
+
 void rankTotalScore(const Round& round, HighScores& highScores) {
-  HighScoreEntry& last = highScores.highScoreTable.back();
-  if (std::int32_t{round.totalScore} <= last.score) return;
-  last.score = round.totalScore;
-  std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), last.name.begin());
-  sortHighScores(highScores.highScoreTable);
+  HighScoreEntry placeholder;
+  std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), placeholder.name.begin());
+  placeholder.score = round.totalScore;
+  placeHighScoreEntry(highScores.highScoreTable, placeholder);
 }
 
 }  // namespace vorkadel

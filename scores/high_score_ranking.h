@@ -19,6 +19,10 @@ bool isMarkedEntry(const HighScoreEntry& entry);
 // The exchange sort, descending by score; equal scores are never exchanged (not stable).
 void sortHighScores(HighScoreTable& table);
 
+// An entry strictly above entry 6 replaces it, and only then is the table sorted; false when it
+// does not rank.
+bool placeHighScoreEntry(HighScoreTable& table, const HighScoreEntry& entry);
+
 // A total strictly above entry 6 replaces it under the placeholder name, and only then is the
 // table sorted.
 void rankTotalScore(const Round& round, HighScores& highScores);

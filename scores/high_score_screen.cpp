@@ -50,6 +50,18 @@ bool showEntryRow(Screen& screen, const HighScoreEntry& entry, std::int16_t numb
   return marked;
 }
 
+// Rows 11 to 16, each cleared first; the number of the later marked entry, or 0.
+std::int16_t showRankedRows(Screen& screen, const HighScoreTable& table) {
+  std::int16_t marked = 0;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const auto number = static_cast<std::int16_t>(i + 1);
+    printAt(screen, static_cast<std::int16_t>(FIRST_TABLE_ROW + number), 5,
+            std::string(TABLE_AREA_WIDTH, ' '));
+    if (showEntryRow(screen, table[i], number)) marked = number;
+  }
+  return marked;
+}
+
 // The file error capture is on from just before the load to the end of the save or of the box.
 void loadRankAndSave(Pc& pc, const Round& round, HighScores& highScores) {
   const ErrorCapture capture(pc.errors, highScores.diskError);
@@ -60,7 +72,10 @@ void loadRankAndSave(Pc& pc, const Round& round, HighScores& highScores) {
   }
   rankTotalScore(round, highScores);
   showHighScoreTable(pc, round, highScores);
-  saveHighScores(pc.files, highScores);
+  // The screen shows the table as stored, with another game's entries that the save kept.
+  const HighScoreTable shown = highScores.highScoreTable;
+  saveHighScores(pc.files, round, highScores);
+  if (highScores.highScoreTable != shown) showRankedRows(pc.screen, highScores.highScoreTable);
   if (highScores.reportedDiskError != 0) showDiskErrorBox(pc, highScores);
 }
 
@@ -72,11 +87,7 @@ void showHighScoreTable(Pc& pc, const Round& round, HighScores& highScores) {
     printAt(screen, row, 5, std::string(TABLE_AREA_WIDTH, ' '));
   }
   // The later of two marked entries is the one whose name is asked.
-  highScores.editSlot = 0;
-  for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
-    const auto number = static_cast<std::int16_t>(i + 1);
-    if (showEntryRow(screen, highScores.highScoreTable[i], number)) highScores.editSlot = number;
-  }
+  highScores.editSlot = showRankedRows(screen, highScores.highScoreTable);
 
   if (highScores.editSlot != 0) {
     printAt(screen, 20, 33, "Voer uw naam in");

@@ -103,7 +103,10 @@ std::int16_t openRecordFile(SystemCalls& calls, std::string_view name, std::int1
   }
   result.regularFile = S_ISREG(status.st_mode);
   result.recordBuffer.assign(static_cast<std::size_t>(recordLength), 0);
-  if (mode == WriteMode::WholeOnClose && result.writeRefusal == 0) result.gathered.emplace();
+  if (mode == WriteMode::WholeOnClose && result.writeRefusal == 0) {
+    result.gathered.emplace();
+    result.tableLocked = calls.lockTable(result.fd, true, TABLE_LOCK_WAIT_MS) == 0;
+  }
   file = std::move(result);
   return 0;
 }

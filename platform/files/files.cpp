@@ -47,16 +47,34 @@ void Files::openForInput(std::int16_t fileNumber, std::string_view name) {
   openFiles_.emplace(fileNumber, std::move(file));
 }
 
-void Files::openRandom(std::int16_t fileNumber, std::string_view name, std::int16_t recordLength,
-                       WriteMode mode) {
-  if (!numberFree(fileNumber)) return;
-  if (recordLength <= 0) return errors_.raise(error::ILLEGAL_FUNCTION_CALL);
-  if (!isAcceptableFileName(name)) return errors_.raise(error::BAD_FILE_NAME);
+OpenFile* Files::openRecords(std::int16_t fileNumber, std::string_view name,
+                             std::int16_t recordLength, WriteMode mode) {
+  if (!numberFree(fileNumber)) return nullptr;
+  if (recordLength <= 0) {
+    errors_.raise(error::ILLEGAL_FUNCTION_CALL);
+    return nullptr;
+  }
+  if (!isAcceptableFileName(name)) {
+    errors_.raise(error::BAD_FILE_NAME);
+    return nullptr;
+  }
   auto file = std::make_unique<OpenFile>();
   if (const std::int16_t failure = openRecordFile(systemCalls_, name, recordLength, mode, *file)) {
-    return errors_.raise(failure);
+    errors_.raise(failure);
+    return nullptr;
   }
-  openFiles_.emplace(fileNumber, std::move(file));
+  return openFiles_.emplace(fileNumber, std::move(file)).first->second.get();
+}
+
+void Files::openRandom(std::int16_t fileNumber, std::string_view name, std::int16_t recordLength,
+                       WriteMode mode) {
+  openRecords(fileNumber, name, recordLength, mode);
+}
+
+void Files::openRandomTable(std::int16_t fileNumber, std::string_view name,
+                            std::int16_t recordLength, std::int32_t records) {
+  OpenFile* file = openRecords(fileNumber, name, recordLength, WriteMode::InPlace);
+  if (file != nullptr) readTableAtOnce(systemCalls_, *file, records);
 }
 
 OpenFile* Files::recordFile(std::int16_t fileNumber) {

@@ -13,8 +13,10 @@ namespace vorkadel {
 
 // How a random-access file's writes reach the disk.
 enum class WriteMode {
-  InPlace,       // each writeRecord writes the file at once
-  WholeOnClose,  // the writes are kept and reach the file together on close (gathered_writes.h)
+  InPlace,  // each writeRecord writes the file at once
+  // Under the exclusive table lock from the open to the close (system_calls.h), the writes are
+  // kept and reach the file together on close (gathered_writes.h).
+  WholeOnClose,
 };
 
 struct OpenFile;
@@ -34,6 +36,11 @@ class Files {
   void openForInput(std::int16_t fileNumber, std::string_view name);
   void openRandom(std::int16_t fileNumber, std::string_view name, std::int16_t recordLength,
                   WriteMode mode = WriteMode::InPlace);
+  // openRandom of a table of `records` records that other programs may save meanwhile: the
+  // table is read at the open, in one read under the shared table lock, and readRecord gives
+  // that moment's records (records beyond it are read from the file as usual).
+  void openRandomTable(std::int16_t fileNumber, std::string_view name, std::int16_t recordLength,
+                       std::int32_t records);
   void readRecord(std::int16_t fileNumber, std::int32_t record);
   void writeRecord(std::int16_t fileNumber, std::int32_t record);
   void closeFile(std::int16_t fileNumber);
@@ -44,6 +51,9 @@ class Files {
   std::span<std::uint8_t> recordBuffer(std::int16_t fileNumber);
 
  private:
+  // The file opened for records, or nullptr after raising the failure.
+  OpenFile* openRecords(std::int16_t fileNumber, std::string_view name, std::int16_t recordLength,
+                        WriteMode mode);
   // The open file for a record operation, or nullptr after raising 52 or 54.
   OpenFile* recordFile(std::int16_t fileNumber);
   // Whether a file may be opened under the number; raises 52 or 55 when not.

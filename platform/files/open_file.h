@@ -23,7 +23,15 @@ struct OpenFile {
   std::vector<std::uint8_t> recordBuffer;
   // For a file saved whole on close: the writes so far.
   std::optional<GatheredWrites> gathered;
+  bool tableLocked = false;  // this file holds the table lock, to be released at the close
+  // For a table read at the open: its bytes then, or the failure of that read.
+  std::optional<std::vector<std::uint8_t>> table;
+  std::int16_t tableFailure = 0;
 };
+
+// Reads the first `records` records in one read under the shared table lock; readFileRecord
+// gives them from then on. A failure of that read is what reading any of them gives.
+void readTableAtOnce(SystemCalls& calls, OpenFile& file, std::int32_t records);
 
 // Fills the record buffer from the offset; past the end of the file with zero bytes.
 std::int16_t readFileRecord(SystemCalls& calls, OpenFile& file, std::int64_t offset);

@@ -5,6 +5,7 @@
 #include "platform/sdl/gpu_presenter.h"
 #include "platform/sdl/monitor_colours.h"
 #include "platform/sdl/surface_presenter.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/video/screen_picture.h"
 
 namespace vorkadel {
@@ -76,7 +77,10 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(const MachineSettings& settin
                        (settings.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : Uint32{0});
   display->window_.reset(SDL_CreateWindow("VORKADEL", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
-  if (display->window_) display->presenter_ = presenterFor(display->window_.get());
+  if (display->window_) {
+    setWindowIcon(display->window_.get());
+    display->presenter_ = presenterFor(display->window_.get());
+  }
   if (!display->presenter_) return nullptr;
   return display;
 }

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/core/program_runner.h"
@@ -47,17 +49,31 @@ std::int64_t unixMicroseconds() {
 struct StartEnvironment {
   bool afterDriver = false;
   bool herculesDriverResident = false;
-  std::string tracePath;       // empty: no trace
-  std::string replayOfTheRun;  // a fresh start's: the replay its first start began
+  bool videoDriverChosen = false;  // the player named SDL's video driver
+  std::string tracePath;           // empty: no trace
+  std::string command;             // the player's command, for the help
+  std::string replayOfTheRun;      // a fresh start's: the replay its first start began
 };
 
 // The replay a fresh start goes on writing, named by the start before it.
 constexpr const char* REPLAY_OF_THE_RUN = "VORKADEL_REPLAY_OF_THE_RUN";
 
-StartEnvironment takeStartEnvironment() {
+// The player's command: the launcher's name, which it passes on, as the game runs under its
+// DOS name in the game folder; else this program's own name.
+std::string playersCommand(const char* argv0) {
+  const char* launcher = std::getenv("VORKADEL_COMMAND");
+  if (launcher != nullptr && launcher[0] != '\0') return launcher;
+  const std::string_view program = argv0 != nullptr ? argv0 : "VORKADEL.EXE";
+  return std::string(program.substr(program.find_last_of('/') + 1));
+}
+
+StartEnvironment takeStartEnvironment(const char* argv0) {
   StartEnvironment environment;
+  environment.command = playersCommand(argv0);
   environment.afterDriver = takeDriverStartedMark();
   environment.herculesDriverResident = herculesDriverResident();
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  environment.videoDriverChosen = videoDriver != nullptr && videoDriver[0] != '\0';
   const char* tracePath = std::getenv("VORKADEL_TRACE");
   if (tracePath != nullptr) environment.tracePath = tracePath;
   if (const char* replay = std::getenv(REPLAY_OF_THE_RUN); replay && environment.afterDriver) {
@@ -113,8 +129,17 @@ std::unique_ptr<Trace> openTrace(const std::string& path) {
   return trace;
 }
 
-void reportNoDisplay() {
-  std::cerr << "VORKADEL: no display to open a window on (" << SDL_GetError()
+// Why there is no display to show the game on, or nothing. Without a desktop SDL falls back to
+// drivers that show nothing; a window there would run the game unseen until killed.
+std::optional<std::string> missingDisplay(bool videoDriverChosen) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (videoDriverChosen || (driver != "offscreen" && driver != "dummy")) return std::nullopt;
+  return "only SDL's video driver '" + std::string(driver) + "', which shows nothing";
+}
+
+void reportNoDisplay(const std::string& why) {
+  std::cerr << "VORKADEL: no display to open a window on (" << why
             << "); start it in a desktop session, or without one under xvfb-run\n";
 }
 
@@ -193,15 +218,20 @@ std::optional<Replay> readWatchedReplay(const std::string& path) {
 // and the game start, and after they have ended, just before the fresh start's exec.
 int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program,
                      ShownOutcomes& shown) {
-  const StartEnvironment environment = takeStartEnvironment();
+  const StartEnvironment environment = takeStartEnvironment(argc > 0 ? argv[0] : nullptr);
   const std::vector<std::string> words(argv + 1, argv + argc);
-  const SettingsParse parse = settingsForStart(words, std::cerr);
+  // The fresh start after the driver reads the same file for the same player's command, which
+  // has shown its warnings once already.
+  std::ostream silenced(nullptr);
+  const SettingsParse parse =
+      settingsForStart(words, environment.afterDriver ? silenced : std::cerr);
   if (parse.error) {
-    std::cerr << "VORKADEL: " << *parse.error << " (--help lists the settings)\n";
+    std::cerr << "VORKADEL: " << *parse.error << " (" << printable(environment.command)
+              << " --help lists the settings)\n";
     return BAD_SETTINGS_STATUS;
   }
   if (parse.help) {
-    std::cout << settingsHelp();
+    std::cout << settingsHelp(environment.command);
     return 0;
   }
   if (parse.version) {
@@ -219,22 +249,24 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
   std::string replayPath;
   {
     SdlLibrary sdl;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-      const std::unique_ptr<ReplayFileWriter> writer =
-          watched ? nullptr : openReplay(settings, environment);
-      std::optional<ReplayRecorder> recorder;
-      if (writer) {
-        recorder.emplace(*writer);
-        replayPath = writer->path().string();
-      }
-      outcome = runWithDisplay(settings, environment, [&](RealMachine& machine) {
-        if (watched) return watchReplay(machine, *watched, program);
-        return runRecordedStart(machine, posixSystemCalls(), recorder ? &*recorder : nullptr,
-                                &shown, program, std::cerr);
-      });
+    if (const std::optional<std::string> why = missingDisplay(environment.videoDriverChosen)) {
+      reportNoDisplay(*why);
+      return NO_DISPLAY_STATUS;
     }
+    const std::unique_ptr<ReplayFileWriter> writer =
+        watched ? nullptr : openReplay(settings, environment);
+    std::optional<ReplayRecorder> recorder;
+    if (writer) {
+      recorder.emplace(*writer);
+      replayPath = writer->path().string();
+    }
+    outcome = runWithDisplay(settings, environment, [&](RealMachine& machine) {
+      if (watched) return watchReplay(machine, *watched, program);
+      return runRecordedStart(machine, posixSystemCalls(), recorder ? &*recorder : nullptr, &shown,
+                              program, std::cerr);
+    });
     if (!outcome) {
-      reportNoDisplay();
+      reportNoDisplay(SDL_GetError());
       return NO_DISPLAY_STATUS;
     }
   }

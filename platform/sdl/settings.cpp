@@ -1,76 +1,8 @@
 #include "platform/sdl/settings.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
-
 #include "program_version.h"
 
 namespace vorkadel {
-
-namespace {
-
-constexpr int MAX_ZOOM = 16;
-
-std::optional<int> parseNumber(std::string_view text, int lowest, int highest) {
-  int value = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || failure != std::errc{} || end != text.data() + text.size()) return {};
-  if (value < lowest || value > highest) return {};
-  return value;
-}
-
-std::optional<Monitor> parseMonitor(std::string_view text) {
-  if (text == "white") return Monitor::White;
-  if (text == "amber") return Monitor::Amber;
-  if (text == "green") return Monitor::Green;
-  return {};
-}
-
-std::optional<VideoAdapter> parseAdapter(std::string_view text) {
-  if (text == "cga") return VideoAdapter::Cga;
-  if (text == "hercules") return VideoAdapter::Hercules;
-  return {};
-}
-
-std::optional<bool> parseSwitch(std::string_view text) {
-  if (text == "yes") return true;
-  if (text == "no") return false;
-  return {};
-}
-
-// Stores a parsed value; BadValue when the text did not parse.
-template <typename Value>
-SettingOutcome store(Value& setting, const std::optional<Value>& value) {
-  if (!value) return SettingOutcome::BadValue;
-  setting = *value;
-  return SettingOutcome::Taken;
-}
-
-constexpr std::array<std::string_view, 7> SETTING_NAMES{"video",      "monitor", "zoom",   "volume",
-                                                        "fullscreen", "mute",    "replays"};
-
-bool isSettingName(std::string_view name) {
-  return std::find(SETTING_NAMES.begin(), SETTING_NAMES.end(), name) != SETTING_NAMES.end();
-}
-
-bool isSwitch(std::string_view name) {
-  return name == "fullscreen" || name == "mute";
-}
-
-}  // namespace
-
-SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
-                            std::string_view value) {
-  if (name == "video") return store(settings.adapter, parseAdapter(value));
-  if (name == "monitor") return store(settings.monitor, parseMonitor(value));
-  if (name == "zoom") return store(settings.zoom, parseNumber(value, 1, MAX_ZOOM));
-  if (name == "volume") return store(settings.volume, parseNumber(value, 0, MAX_VOLUME));
-  if (name == "fullscreen") return store(settings.fullscreen, parseSwitch(value));
-  if (name == "mute") return store(settings.mute, parseSwitch(value));
-  if (name == "replays") return store(settings.replays, parseNumber(value, 0, MAX_REPLAYS));
-  return SettingOutcome::UnknownName;
-}
 
 SettingsParse parseSettings(const std::vector<std::string>& words, const MachineSettings& base) {
   SettingsParse parse;
@@ -104,18 +36,21 @@ SettingsParse parseSettings(const std::vector<std::string>& words, const Machine
     const SettingOutcome outcome = !flag.starts_with("--")
                                        ? SettingOutcome::UnknownName
                                        : applySetting(parse.settings, name, value);
-    if (outcome == SettingOutcome::UnknownName) parse.error = "unknown setting: " + word;
+    if (outcome == SettingOutcome::UnknownName) {
+      parse.error = "unknown setting: " + printable(word);
+    }
     if (outcome == SettingOutcome::BadValue) {
       parse.error = value.empty() && equals == std::string::npos
-                        ? "missing value for " + flag
-                        : "bad value for " + flag + ": '" + value + "'";
+                        ? "missing value for " + printable(flag)
+                        : "bad value for " + printable(flag) + ": '" + printable(value) + "'";
     }
   }
   return parse;
 }
 
-std::string settingsHelp() {
-  return "Usage: VORKADEL.EXE [setting...]\n"
+std::string settingsHelp(std::string_view command) {
+  return "Usage: " + printable(command) +
+         " [setting...]\n"
          "The PC the game runs on:\n"
          "  --video cga|hercules   display adapter (default cga); the Hercules mode needs\n"
          "                         KWTHERC.COM, which the game runs itself\n"

@@ -1,39 +1,15 @@
 #pragma once
-// The real machine's settings: the display adapter, the window and the sound. The game itself
-// has none. They come from the settings file and the command line, the command line winning;
-// a fresh start after the Hercules driver gets the same words and reads the same file.
+// The real machine's settings from the settings file and the command line, the command line
+// winning; a fresh start after the Hercules driver gets the same words and reads the same file.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/core/machine.h"
+#include "platform/settings/machine_settings.h"
 
 namespace vorkadel {
-
-enum class Monitor { White, Amber, Green };
-
-inline constexpr int MAX_VOLUME = 100;
-inline constexpr int MAX_REPLAYS = 100000;
-
-struct MachineSettings {
-  VideoAdapter adapter = VideoAdapter::Cga;
-  bool fullscreen = false;
-  int zoom = 0;  // 0: as large as fits the desktop
-  int volume = 50;
-  bool mute = false;
-  Monitor monitor = Monitor::White;  // the Hercules adapter's monochrome monitor
-  int replays = 100;                 // the newest replays kept in replays/; 0 records none
-  friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
-};
-
-enum class SettingOutcome { Taken, UnknownName, BadValue };
-
-// One setting by its name without the dashes ("zoom") and its value as typed ("3"); the two
-// switches take yes or no. Changes nothing unless Taken.
-SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
-                            std::string_view value);
 
 struct SettingsParse {
   MachineSettings settings;
@@ -46,7 +22,8 @@ struct SettingsParse {
 // The command line's words, over the settings given (those of the settings file).
 SettingsParse parseSettings(const std::vector<std::string>& words,
                             const MachineSettings& base = {});
-std::string settingsHelp();
+// The help text; its usage line names the command as the player typed it.
+std::string settingsHelp(std::string_view command);
 std::string versionText();
 
 }  // namespace vorkadel

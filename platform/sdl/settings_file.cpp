@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <utility>
 
 namespace vorkadel {
 
@@ -12,12 +11,21 @@ namespace {
 
 // Far more than any settings file needs; a larger one (a device, a wrong link) is cut here.
 constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+// A file of garbage is a few lines of warnings, not a screenful.
+constexpr std::size_t MOST_PROBLEMS_SHOWN = 10;
 
 std::string_view trimmed(std::string_view text) {
   constexpr std::string_view BLANKS = " \t\r\f\v";
   const std::size_t first = text.find_first_not_of(BLANKS);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+// A setting or value as a warning shows it: printable, and not more than a line's worth.
+std::string shown(std::string_view text) {
+  constexpr std::size_t MOST_SHOWN = 40;
+  const std::string start = printable(text.substr(0, MOST_SHOWN));
+  return text.size() > MOST_SHOWN ? start + "..." : start;
 }
 
 std::optional<SettingsFileProblem> applyLine(MachineSettings& settings, std::string_view line) {
@@ -37,17 +45,7 @@ std::optional<SettingsFileProblem> applyLine(MachineSettings& settings, std::str
     case SettingOutcome::BadValue:
       break;
   }
-  return SettingsFileProblem{0, std::string(key), "bad value '" + std::string(value) + "'"};
-}
-
-// A setting as a warning shows it: control bytes as '?', and not more than a line's worth.
-std::string shown(std::string_view setting) {
-  constexpr std::size_t MOST_SHOWN = 40;
-  std::string text;
-  for (const char c : setting.substr(0, MOST_SHOWN)) {
-    text += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? '?' : c;
-  }
-  return setting.size() > MOST_SHOWN ? text + "..." : text;
+  return SettingsFileProblem{0, std::string(key), "bad value '" + shown(value) + "'"};
 }
 
 bool isUsableDirectory(const char* path) {
@@ -56,33 +54,33 @@ bool isUsableDirectory(const char* path) {
 
 // The file's text, or nothing; a missing file is no problem, any other failure is reported.
 std::optional<std::string> readSettingsFile(const std::string& path, std::ostream& warnings) {
-  // The path is UTF-8 on every host, also where the narrow form means another code page.
-  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                     std::ios::binary);
-  if (!file) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      warnings << "VORKADEL: cannot read " << path << ": " << std::strerror(errno) << '\n';
+  const std::string shownPath = printable(path);
+  HostFileText file = readHostFile(path, MAX_FILE_BYTES + 1);
+  if (!file.regular) {
+    warnings << "VORKADEL: " << shownPath
+             << " is not a regular file; the settings are the defaults\n";
+    return {};
+  }
+  if (file.error != 0) {
+    if (file.error != ENOENT && file.error != ENOTDIR) {
+      warnings << "VORKADEL: cannot read " << shownPath << ": " << std::strerror(file.error)
+               << '\n';
     }
     return {};
   }
-  std::string text(MAX_FILE_BYTES + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) {
-    warnings << "VORKADEL: cannot read " << path << ": " << std::strerror(errno) << '\n';
-    return {};
-  }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (text.size() > MAX_FILE_BYTES) {
-    warnings << "VORKADEL: " << path << ": only the first " << MAX_FILE_BYTES
+  if (file.text.size() > MAX_FILE_BYTES) {
+    warnings << "VORKADEL: " << shownPath << ": only the first " << MAX_FILE_BYTES
              << " bytes are read\n";
-    text.resize(MAX_FILE_BYTES);
+    file.text.resize(MAX_FILE_BYTES);
   }
-  return text;
+  return std::move(file.text);
 }
 
 }  // namespace
 
 SettingsFileParse parseSettingsFile(std::string_view text) {
+  constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
   SettingsFileParse parse;
   int number = 0;
   for (std::size_t start = 0; start < text.size();) {
@@ -108,9 +106,15 @@ SettingsParse settingsForStart(const std::vector<std::string>& words, std::ostre
   const std::optional<std::string> path = hostSettingsFilePath();
   const std::optional<std::string> text = path ? readSettingsFile(*path, warnings) : std::nullopt;
   const SettingsFileParse file = parseSettingsFile(text.value_or(""));
-  for (const SettingsFileProblem& problem : file.problems) {
-    warnings << "VORKADEL: " << *path << ':' << problem.line << ": " << problem.problem << " for '"
-             << shown(problem.setting) << "'; the line is left out\n";
+  const std::size_t shownProblems = std::min(file.problems.size(), MOST_PROBLEMS_SHOWN);
+  for (std::size_t at = 0; at < shownProblems; ++at) {
+    const SettingsFileProblem& problem = file.problems[at];
+    warnings << "VORKADEL: " << printable(*path) << ':' << problem.line << ": " << problem.problem
+             << " for '" << shown(problem.setting) << "'; the line is left out\n";
+  }
+  if (file.problems.size() > shownProblems) {
+    warnings << "VORKADEL: " << printable(*path) << ": " << file.problems.size() - shownProblems
+             << " more lines left out without a word\n";
   }
   return parseSettings(words, file.settings);
 }

@@ -26,7 +26,8 @@ struct SettingsFileParse {
 };
 
 // Lines `key = value` with the command line's names without the dashes; blanks around both,
-// blank lines and '#' comments are allowed; a later line wins over an earlier one.
+// blank lines and '#' comments are allowed; a later line wins over an earlier one. A UTF-8
+// byte-order mark at the start is no part of the first line.
 SettingsFileParse parseSettingsFile(std::string_view text);
 
 // $XDG_CONFIG_HOME/vorkadel/vorkadel.conf, else $HOME/.config/vorkadel/vorkadel.conf; nothing
@@ -37,8 +38,19 @@ std::optional<std::string> settingsFilePath(const char* xdgConfigHome, const cha
 // player's roaming application data on Windows.
 std::optional<std::string> hostSettingsFilePath();
 
-// The settings of this start: the file's, then the words. Each problem of the file is one
-// warning naming the file and the line. Reads the environment: call before any thread starts.
+// What this host's reading of a file found: only a regular file is read, without waiting for
+// a FIFO or a device, and of it at most the bytes asked for.
+struct HostFileText {
+  bool regular = true;  // false: a FIFO, a device, a folder; nothing was read
+  int error = 0;        // the errno of a failed open or read (ENOENT: there is no file)
+  std::string text;
+};
+HostFileText readHostFile(const std::string& path, std::size_t mostBytes);
+
+// The settings of this start: the file's, then the words. Only a regular file is read. Each
+// problem of the file is one warning naming the file and the line, the first ten of them and
+// then one line with the number left out; every byte shown is printable. Reads the
+// environment: call before any thread starts.
 SettingsParse settingsForStart(const std::vector<std::string>& words, std::ostream& warnings);
 
 }  // namespace vorkadel

@@ -2,7 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-EM_JS(int, vorkadel_page_wants_hercules, (), { return VorkadelPage.settings.hercules ? 1 : 0; });
 EM_JS(int, vorkadel_page_driver_resident, (), { return VorkadelPage.driverResident() ? 1 : 0; });
 EM_JS(void, vorkadel_page_install_driver, (), { VorkadelPage.installDriver(); });
 EM_ASYNC_JS(void, vorkadel_page_open_game_folder, (), { await VorkadelPage.openGameFolder(); });
@@ -10,10 +9,6 @@ EM_JS(void, vorkadel_page_toggle_fullscreen, (), { VorkadelPage.toggleFullscreen
 EM_JS(void, vorkadel_page_program_ended, (int status), { VorkadelPage.programEnded(status); });
 
 namespace vorkadel {
-
-bool pageWantsHercules() {
-  return vorkadel_page_wants_hercules() != 0;
-}
 
 bool pageDriverResident() {
   return vorkadel_page_driver_resident() != 0;

@@ -1,10 +1,9 @@
 #pragma once
-// What the page keeps for the tab: its settings (from the URL) and the Hercules driver's
-// marker, which lives in the tab's session as a resident driver lived until switch-off.
+// What the page keeps for the tab: the Hercules driver's marker, which lives in the tab's
+// session as a resident driver lived until switch-off.
 
 namespace vorkadel {
 
-bool pageWantsHercules();  // ?video=hercules
 bool pageDriverResident();
 void pageInstallDriver();
 // COMSPEC names the page's command interpreter, which runs the driver.

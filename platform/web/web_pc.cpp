@@ -7,10 +7,12 @@
 #include "platform/core/program_runner.h"
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_run.h"
+#include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
 #include "platform/web/page_replay.h"
 #include "platform/web/page_session.h"
+#include "platform/web/page_system_calls.h"
 #include "platform/web/web_machine.h"
 #include "program_version.h"
 
@@ -47,7 +49,7 @@ int playRecorded(WebMachine& machine, const std::function<void(Pc&)>& program,
   for (;;) {
     machine.setHerculesDriverResident(pageDriverResident());
     const ProgramOutcome outcome =
-        runRecordedStart(machine, posixSystemCalls(), &recorder, &shown, program, std::cerr);
+        runRecordedStart(machine, pageSystemCalls(), &recorder, &shown, program, std::cerr);
     if (!outcome.restart) return outcome.status;
     machine.setStartedAfterDriver(outcome.afterDriver);
   }
@@ -59,9 +61,8 @@ int runOnWebPage(const std::function<void(Pc&)>& program, ShownOutcomes& shown) 
   pageOpenGameFolder();
   useThePagesCommandInterpreter();
   const std::optional<Replay> watched = replayToWatch();
-  const VideoAdapter adapter = watched               ? watched->starts.front().adapter
-                               : pageWantsHercules() ? VideoAdapter::Hercules
-                                                     : VideoAdapter::Cga;
+  const VideoAdapter asked = takeAddressSettings().adapter;
+  const VideoAdapter adapter = watched ? watched->starts.front().adapter : asked;
   WebMachine machine(adapter);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);

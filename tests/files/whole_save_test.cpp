@@ -190,7 +190,7 @@ TEST_F(WholeSave, RecordsApartGoOutOneRunAtATime) {
 }
 
 // Two games saving the same file at once, their records interleaved: whichever closes last
-// leaves its whole table. That the one write of each is not mixed with the other's is the
+// leaves its whole table (the second's open waits out the first's table lock, then goes on). That the one write of each is not mixed with the other's is the
 // kernel's promise for writes to a regular file.
 TEST_F(WholeSave, TwoGamesSavingAtOnceLeaveOneWholeTable) {
   for (const bool firstClosesLast : {false, true}) {

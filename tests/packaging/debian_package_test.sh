@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package of a build: tools/package-deb names it last, dpkg-deb lists exactly the
-# expected files under /usr with the dependencies of the linked libraries, lintian reports no
-# error, and the files run when unpacked with dpkg -x into a temporary root.
+# The Debian package of a build: tools/package-deb names it last, packaging it again gives the
+# same bytes, dpkg-deb lists exactly the expected files under /usr with the dependencies of the
+# linked libraries, lintian reports no error, and the files run when unpacked with dpkg -x into
+# a temporary root.
 # Arguments: the source folder, the build folder, the project's version.
 set -uo pipefail
 source_dir=$(realpath "$1") build=$(realpath "$2") version=$3
@@ -15,6 +16,11 @@ deb=$(tail -1 "$work/package.out")
 [ "$(basename "$deb")" = "vorkadel_${version}_$(dpkg --print-architecture).deb" ] ||
   fail "package named '$deb'"
 [ -f "$deb" ] || fail "no package at $deb"
+# Dated by the last commit, a second packaging of the build gives the same bytes.
+first=$(sha256sum <"$deb")
+"$source_dir/tools/package-deb" "$build" >/dev/null 2>"$work/package.err" ||
+  fail "package-deb again: $(tail -5 "$work/package.err")"
+[ "$(sha256sum <"$deb")" = "$first" ] || fail "a second packaging of the build differs"
 
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./#/#' | sort >"$work/contents"
 diff <(expected_files /usr games) "$work/contents" >"$work/files.diff" ||

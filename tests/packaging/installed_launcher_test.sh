@@ -2,8 +2,9 @@
 # An install into a DESTDIR, run from there: exactly the listed files, a valid desktop entry and
 # AppStream data, every program's version. Then the installed launcher under a private X
 # server with a fresh HOME: the game folder appears with its three files, the title screen
-# shows, 9 ends with status 0; a second start keeps a changed VORKADEL.HS and takes the
-# settings file, naming its bad line on stderr. Where no link can be made, copies.
+# shows, 9 ends with status 0; a second start, on the Hercules card, keeps a changed
+# VORKADEL.HS and takes the settings file, naming its bad line on stderr once (not again after
+# the fresh start); the window has its icon. Where no link can be made, copies.
 # Arguments: the build folder, the project's version.
 set -uo pipefail
 build=$(realpath "$1") version=$2
@@ -11,9 +12,7 @@ here=$(dirname "$0")
 source "$here/../e2e/e2e_lib.sh"
 source "$here/packaging_lib.sh"
 
-root=$work/root
-DESTDIR=$root cmake --install "$build" --prefix /opt/vorkadel >"$work/install.log" ||
-  fail "install: $(tail -3 "$work/install.log")"
+install_build "$build" /opt/vorkadel
 prefix=$(realpath "$root/opt/vorkadel")
 programs=$prefix/libexec/vorkadel
 check_file_list "$root" /opt/vorkadel
@@ -61,15 +60,20 @@ end_with_nine
 
 printf 'the table a player has' >"$folder/VORKADEL.HS"
 mkdir -p "$HOME/.config/vorkadel"
-printf '# the smallest window\nzoom = 1\nvolume = loud\n' >"$HOME/.config/vorkadel/vorkadel.conf"
+printf '# the smallest window\nzoom = 1\nvolume = loud\nvideo = hercules\n' \
+  >"$HOME/.config/vorkadel/vorkadel.conf"
 start_launcher_on_title
 window=$(xdotool search --sync --name '^VORKADEL$' | head -1)
 geometry=$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')
-[ "$geometry" = 640x480 ] || fail "window $geometry, the settings file asked for zoom 1"
-grep -q "vorkadel.conf:3: bad value 'loud' for 'volume'" "$work/game.err" ||
-  fail "no warning for the bad line: $(cat "$work/game.err")"
+[ "$geometry" = 720x540 ] || fail "window $geometry, the settings file asked for zoom 1, Hercules"
+xprop -id "$window" _NET_WM_ICON >"$work/icon.txt"
+grep -q 'Icon (48 x 48)' "$work/icon.txt" ||
+  fail "the window has no icon of its own: $(head -1 "$work/icon.txt")"
+[ "$(grep -c "vorkadel.conf:3: bad value 'loud' for 'volume'" "$work/game.err")" -eq 1 ] ||
+  fail "not one warning for the bad line: $(cat "$work/game.err")"
 end_with_nine
 [ "$(cat "$folder/VORKADEL.HS")" = "the table a player has" ] ||
   fail "the second start changed VORKADEL.HS"
 check_game_folder "$folder" "$programs"
-echo "PASS: installed files, their checks and versions; the launcher's folder, title, status 0, kept scores, settings file"
+echo "PASS: installed files, their checks and versions; the launcher's folder, title, status 0," \
+  "kept scores, settings file once on the Hercules path, the window's icon"

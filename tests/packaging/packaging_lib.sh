@@ -1,5 +1,13 @@
 # Shared checks of an installed tree and of the Debian package. Source it after e2e_lib.sh.
 
+# The build installed under a prefix into $work/root, as into a DESTDIR.
+install_build() {
+  local build=$1 prefix=$2
+  root=$work/root
+  DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    fail "install: $(tail -3 "$work/install.log")"
+}
+
 # The expected files under a prefix, sorted; "games" puts the commands where Debian keeps them.
 expected_files() {
   local prefix=$1 bin=${2:-bin}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,15 @@ TEST(ParseSettingsFile, TakesGoodLinesAndNamesEveryBadOne) {
         {3, "fullscreen", "expected 'key = value'"},
         {4, "ZOOM", "unknown setting"},
         {5, "", "unknown setting"}}},
+      {"a byte-order mark before the first line",
+       "\xef\xbb\xbfzoom = 2\n\xef\xbb\xbfvolume = 5\n",
+       withFile([](MachineSettings& s) { s.zoom = 2; }),
+       {{2, "\xef\xbb\xbfvolume", "unknown setting"}}},
+      {"a bad value is shown printable and short",
+       "volume = \x1b]0;owned\a\x1b[2J\x9b"
+       "31m\n",
+       {},
+       {{1, "volume", "bad value '\\x1b]0;owned\\x07\\x1b[2J\\x9b31m'"}}},
       {"a bad line does not swallow the line after it",
        "zoom = 2 3\nvolume = 5",
        withFile([](MachineSettings& s) { s.volume = 5; }),
@@ -151,12 +161,53 @@ TEST_F(SettingsForStart, WarnsWithFileLineAndSettingAndLetsTheCommandLineWin) {
 }
 
 TEST_F(SettingsForStart, ShowsAWrongLineShortAndPrintable) {
-  writeSettings(std::string(3, '\0') + "\x1b[2J" + std::string(50, 'z') + "\n");
+  writeSettings(std::string(3, '\0') + "\x1b[2J" + std::string(50, 'z') + "\n\x85 = 1\n");
   std::ostringstream warnings;
   settingsForStart({}, warnings);
   const std::string path = (folder_ / "vorkadel" / "vorkadel.conf").string();
-  EXPECT_EQ(warnings.str(), "VORKADEL: " + path + ":1: expected 'key = value' for '????[2J" +
-                                std::string(33, 'z') + "...'; the line is left out\n");
+  EXPECT_EQ(warnings.str(),
+            "VORKADEL: " + path + ":1: expected 'key = value' for '\\x00\\x00\\x00\\x1b[2J" +
+                std::string(33, 'z') + "...'; the line is left out\n" + "VORKADEL: " + path +
+                ":2: unknown setting for '\\x85'; the line is left out\n");
+}
+
+TEST_F(SettingsForStart, NamesTenBadLinesAndCountsTheRest) {
+  std::string text;
+  for (int line = 1; line <= 25; ++line) text += "volume = " + std::to_string(100 + line) + "\n";
+  writeSettings(text + "zoom = 4\n");
+  std::ostringstream warnings;
+  EXPECT_EQ(settingsForStart({}, warnings).settings.zoom, 4);
+  const std::string path = (folder_ / "vorkadel" / "vorkadel.conf").string();
+  std::string expected;
+  for (int line = 1; line <= 10; ++line) {
+    expected += "VORKADEL: " + path + ":" + std::to_string(line) + ": bad value '" +
+                std::to_string(100 + line) + "' for 'volume'; the line is left out\n";
+  }
+  EXPECT_EQ(warnings.str(),
+            expected + "VORKADEL: " + path + ": 15 more lines left out without a word\n");
+}
+
+// A FIFO would hold up every start (even --version) if it were opened for reading as a file
+// is; a device or a folder is no settings file either.
+TEST_F(SettingsForStart, ReadsOnlyARegularFile) {
+  const std::filesystem::path file = folder_ / "vorkadel" / "vorkadel.conf";
+  const std::vector<std::pair<const char*, void (*)(const std::filesystem::path&)>> kinds = {
+      {"a FIFO", [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a device",
+       [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+      {"a folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove_all(file);
+    make(file);
+    std::ostringstream warnings;
+    const SettingsParse parse = settingsForStart({"--zoom=2"}, warnings);
+    EXPECT_EQ(parse.settings.zoom, 2) << kind;
+    EXPECT_EQ(warnings.str(), "VORKADEL: " + file.string() +
+                                  " is not a regular file; the settings are the defaults\n")
+        << kind;
+  }
 }
 
 }  // namespace

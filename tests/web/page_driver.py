@@ -2,7 +2,8 @@
 
 Serves a build folder on 127.0.0.1, starts Debian's chromium with a fresh profile on a page of
 it, and offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard
-would, reading the canvas, reloading, and the page's own timing log (window.vorkadel.log).
+would, reading the canvas, reloading, the page's own timing log (window.vorkadel.log), and more
+pages of the same profile, which share the origin's storage.
 """
 
 import base64
@@ -72,44 +73,15 @@ def chromium_path():
     return found
 
 
-class Browser:
-    """One headless Chromium with one page; close() ends it and removes its profile."""
+class Page:
+    """One page over its own DevTools socket: script, keys, the canvas, the page's log."""
 
-    def __init__(self, url, before_page_script=None):
-        """before_page_script, when given, runs in the page ahead of the page's own scripts."""
-        self.profile = tempfile.mkdtemp(prefix="vorkadel-chromium.")
-        flags = ["--headless=new", "--disable-gpu", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--no-first-run",
-                 "--disable-quic", "--no-default-browser-check", "--mute-audio",
-                 "--remote-debugging-port=0", "--user-data-dir=" + self.profile]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            flags.append("--no-sandbox")
-        start = "about:blank" if before_page_script else url
-        self.process = subprocess.Popen([chromium_path()] + flags + [start],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.socket = websocket.create_connection(self._page_socket(), timeout=60)
+    def __init__(self, socket_url):
+        self.socket = websocket.create_connection(socket_url, timeout=60)
         self.next_id = 0
         self.events = []
         self.call("Runtime.enable")
         self.call("Page.enable")
-        if before_page_script:
-            self.call("Page.addScriptToEvaluateOnNewDocument", source=before_page_script)
-            self.call("Page.navigate", url=url)
-
-    def _page_socket(self):
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.time() + 30
-        while time.time() < deadline:
-            if os.path.exists(port_file):
-                lines = open(port_file).read().split()
-                if lines:
-                    targets = json.load(urllib.request.urlopen(
-                        "http://127.0.0.1:%s/json/list" % lines[0], timeout=5))
-                    pages = [t for t in targets if t.get("type") == "page"]
-                    if pages:
-                        return pages[0]["webSocketDebuggerUrl"]
-            time.sleep(0.05)
-        raise RuntimeError("chromium did not open its DevTools port")
 
     def call(self, method, **params):
         self.next_id += 1
@@ -180,6 +152,67 @@ class Browser:
           return [c.width, c.height, btoa(s)];
         })()""")
         return found[0], found[1], base64.b64decode(found[2])
+
+class Browser(Page):
+    """One headless Chromium with its first page; open_page() opens more pages of the same
+    profile (so of the same origins' storage). close() ends it and removes its profile."""
+
+    def __init__(self, url, before_page_script=None):
+        """before_page_script, when given, runs in the page ahead of the page's own scripts."""
+        self.profile = tempfile.mkdtemp(prefix="vorkadel-chromium.")
+        # Every page runs at full speed, as a page in a window of its own in front would.
+        flags = ["--headless=new", "--disable-gpu", "--disable-background-networking",
+                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+                 "--disable-backgrounding-occluded-windows",
+                 "--disable-component-update", "--disable-sync", "--no-first-run",
+                 "--disable-quic", "--no-default-browser-check", "--mute-audio",
+                 "--remote-debugging-port=0", "--user-data-dir=" + self.profile]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        start = "about:blank" if before_page_script else url
+        self.process = subprocess.Popen([chromium_path()] + flags + [start],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        Page.__init__(self, self._page_socket())
+        if before_page_script:
+            self.call("Page.addScriptToEvaluateOnNewDocument", source=before_page_script)
+            self.call("Page.navigate", url=url)
+
+    def _port(self):
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if os.path.exists(port_file):
+                lines = open(port_file).read().split()
+                if lines:
+                    return lines[0]
+            time.sleep(0.05)
+        raise RuntimeError("chromium did not open its DevTools port")
+
+    def _targets(self):
+        return json.load(urllib.request.urlopen("http://127.0.0.1:%s/json/list" % self._port(),
+                                                timeout=5))
+
+    def _page_socket(self, target_id=None):
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            pages = [t for t in self._targets() if t.get("type") == "page"
+                     and target_id in (None, t.get("id"))]
+            if pages:
+                return pages[0]["webSocketDebuggerUrl"]
+            time.sleep(0.05)
+        raise RuntimeError("chromium did not open its page")
+
+    def open_page(self, url):
+        """Another page of this browser, in a window of its own; close it with close_page."""
+        target = self.call("Target.createTarget", url=url, newWindow=True)["targetId"]
+        page = Page(self._page_socket(target))
+        page.target = target
+        return page
+
+    def close_page(self, page):
+        """Closes the page at once, as a player closes a tab."""
+        self.call("Target.closeTarget", targetId=page.target)
+        page.socket.close()
 
     def close(self):
         try:

@@ -92,7 +92,9 @@ def screen_text(page):
 
 
 def test_title(server, tools, adapter):
-    query = "?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules" else ""
+    # The CGA page's address has values the desktop refuses or reads as "no".
+    query = ("?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules"
+             else "?volume=150&mute=no")
     page = Browser(server.url(query))
     try:
         wait_until_still(page)
@@ -104,6 +106,12 @@ def test_title(server, tools, adapter):
                                  "document.getElementById('mute').checked]")
         if controls != (["30", True] if adapter == "hercules" else ["50", False]):
             fail("volume and mute from the address: %s" % controls)
+        warnings = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'warning')"
+                                 ".map(e => e.text)")
+        if warnings != ([] if adapter == "hercules" else
+                        ["VORKADEL: bad value '150' for 'volume' in the address; "
+                         "the pair is left out"]):
+            fail("warnings for the address: %s" % warnings)
         if adapter == "hercules":
             resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
             if resident != "resident":
@@ -168,39 +176,74 @@ def names_in(data):
     return [data[i:i + 15].decode("cp437").rstrip(" \0") for i in range(0, len(data) - 18, 19)]
 
 
-def play_shots(page):
-    """A space typed while a shot is scored is thrown away by the next aim loop: each space
-    waits until the dot runs again after the last shot (an aim step has begun since its tone),
-    and one that fired nothing is typed again."""
-    page.type_key("1")
-    wait_key_taken(page, ord("1"))
-    shots = tries = 0
-    while shots < SHOTS and tries < 6 * SHOTS:
-        page.type_key("SPACE")
+def dot_running_again(page):
+    """The dot has run since the last shot's tone (or no shot has sounded yet)."""
+    return page.evaluate("(() => { const log = window.vorkadel.log;"
+                         " const shot = log.filter(e => e.ev === 'tone' && e.hz === %d &&"
+                         " e.periods === %d).pop();"
+                         " return !shot || log.some(e => e.ev === 'count' && e.start > shot.end);"
+                         " })()" % SHOT_TONE)
+
+
+def play_shots(*pages):
+    """Plays a whole game in each page at the same time. A space typed while a shot is scored
+    is thrown away by the next aim loop: each space waits until the dot runs again after the
+    last shot (an aim step has begun since its tone), and one that fired nothing is typed
+    again."""
+    for page in pages:
+        page.type_key("1")
+    for page in pages:
+        wait_key_taken(page, ord("1"))
+    shots = [0] * len(pages)
+    tries = 0
+    while min(shots) < SHOTS and tries < 6 * SHOTS:
         tries += 1
+        playing = [i for i, page in enumerate(pages) if shots[i] < SHOTS]
+        for i in playing:
+            pages[i].type_key("SPACE")
         deadline = time.time() + 1.5
-        while time.time() < deadline and tone_count(page, SHOT_TONE) <= shots:
+        while time.time() < deadline and any(tone_count(pages[i], SHOT_TONE) <= shots[i]
+                                             for i in playing):
             time.sleep(0.05)
-        fired = tone_count(page, SHOT_TONE)
-        if fired > shots:
-            shots = fired
-            if shots < SHOTS:
-                page.wait_for("(() => { const log = window.vorkadel.log;"
-                              " const shot = log.filter(e => e.ev === 'tone' && e.hz === %d &&"
-                              " e.periods === %d).pop();"
-                              " return log.some(e => e.ev === 'count' && e.start > shot.end);"
-                              " })()" % SHOT_TONE, 10, "the dot to run again")
-    if shots < SHOTS:
-        fail("only %d shots fired with %d spaces" % (shots, tries))
+        for i in playing:
+            shots[i] = max(shots[i], tone_count(pages[i], SHOT_TONE))
+        # The last shot has no next aim loop; the others wait for the dot to run again.
+        deadline = time.time() + 10
+        while time.time() < deadline and not all(
+                shots[i] >= SHOTS or dot_running_again(pages[i]) for i in playing):
+            time.sleep(0.05)
+    if min(shots) < SHOTS:
+        fail("only %s shots fired with %d spaces" % (shots, tries))
+
+
+def stored_table(page):
+    return bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))"))
+
+
+def wait_for_name_entry(page):
+    page.wait_for("window.vorkadel.screenText().join('').includes('Voer uw naam in')", 20,
+                  "the name entry on the high-score screen")
+
+
+def import_outcome(page, argument):
+    """What importHighScores(argument) did: resolved or rejected, and what the page says."""
+    return page.evaluate(
+        "window.vorkadel.importHighScores(%s).then(n => ({ok: true, n: n}),"
+        " e => ({ok: false, message: e.message})).then(r => Object.assign(r,"
+        " {said: document.getElementById('status').textContent}))" % argument)
+
+
+def js_bytes(data):
+    return "new Uint8Array(%s)" % list(data)
 
 
 def test_whole_game(server):
     imported = [("ANNA", 9000), ("BERT", 800), ("CEES", 70), ("DIRK", 6), ("EVA", 0), ("FRANS", 0)]
+    meanwhile = [("XAVER", 5000), ("YVO", 400), ("ZOE", 30), ("QUIRIJN", 3), ("ROOS", 0), ("SEM", 0)]
     page = Browser(server.url())
     try:
         wait_until_still(page)
-        page.evaluate("window.vorkadel.importHighScores(new Uint8Array(%s))"
-                      % list(high_score_file(imported)))
+        page.evaluate("window.vorkadel.importHighScores(%s)" % js_bytes(high_score_file(imported)))
         play_shots(page)
         page.wait_for("window.vorkadel.log.filter(e => e.ev === 'voice' && e.hz === 500)"
                       ".length >= 3", 10, "the fanfare sounding on the page's audio clock")
@@ -210,22 +253,106 @@ def test_whole_game(server):
         for name in ("ANNA", "BERT", "CEES", "DIRK"):
             if name not in text:
                 fail("imported %s is not on the high-score screen:\n%s" % (name, text))
-        time.sleep(0.5)
-        saves = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'persisted').length")
+        wait_for_name_entry(page)
+        # An import while the name is typed: the save places the name into the imported table.
+        if not import_outcome(page, js_bytes(high_score_file(meanwhile)))["ok"]:
+            fail("the import during the name entry was refused")
+        saves = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'stored').length")
         for key in ("W", "E", "B", "ENTER"):
             page.type_key(key)
-        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'persisted').length > %d"
-                      % saves, 10, "the save written through to IndexedDB")
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'stored').length > %d"
+                      % saves, 10, "the save stored in IndexedDB")
+        page.wait_for("window.vorkadel.screenText().join('').includes('XAVER')", 5,
+                      "the stored table on the high-score screen")
         page.reload()
-        stored = bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))"))
-        names = names_in(stored)
-        if "WEB" not in names or names[:1] != ["ANNA"]:
+        names = names_in(stored_table(page))
+        if "WEB" not in names or names[:1] != ["XAVER"] or "ANNA" in names:
             fail("after a reload the table holds %s" % names)
     finally:
         page.close()
 
 
-def shot_tones(page):
+def test_imports(server):
+    """Only what a VORKADEL.HS can be is imported; a refusal says so and changes nothing."""
+    table = bytes((37 * i + 11) % 256 for i in range(114))
+    refused = [("115 bytes", js_bytes(bytes(115))), ("10 MB", "new Uint8Array(10485760)"),
+               ("null", "null"), ("a string", "'ANNA'"), ("a Blob", "new Blob([new Uint8Array(10)])"),
+               ("an array of numbers", "[1, 2, 3]")]
+    accepted = [("114 bytes", table), ("113 bytes", table[:113]), ("0 bytes", b"")]
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        for what, data in accepted:
+            outcome = import_outcome(page, js_bytes(data))
+            if not outcome["ok"] or "imported" not in outcome["said"]:
+                fail("%s: %s" % (what, outcome))
+            if stored_table(page) != data:
+                fail("%s: stored %s" % (what, list(stored_table(page))))
+        import_outcome(page, "new Uint8Array(%s).buffer" % list(table))
+        for what, argument in refused:
+            outcome = import_outcome(page, argument)
+            if outcome["ok"] or outcome["said"] != outcome["message"] or "Not imported" not in outcome["said"]:
+                fail("%s: %s" % (what, outcome))
+            if stored_table(page) != table:
+                fail("%s changed the stored table" % what)
+        page.reload()
+        if stored_table(page) != table:
+            fail("after a reload the stored table is %s" % list(stored_table(page)))
+        # A holder of the table's lock that never lets go delays an import by the lock's wait.
+        page.evaluate("navigator.locks.request('VORKADEL /vorkadel/VORKADEL.HS',"
+                      " () => new Promise(() => {})) && 1")
+        started = time.time()
+        if not import_outcome(page, js_bytes(table[:19]))["ok"] or stored_table(page) != table[:19]:
+            fail("an import beside a lock that is never let go was not stored")
+        print("import and export beside a held lock: %.1f s" % (time.time() - started))
+    finally:
+        page.close()
+
+
+def test_one_origin(server):
+    """Pages of one origin: one imports after the others have opened, all play at once and
+    each player types a name; the first page saves, the second saves after it, the third is
+    closed at once after its Enter, and the fourth finds the browser's storage full. Every
+    stored name is kept where it ranks; the full storage shows the game's disk error box."""
+    start = [("ANNA", 9000), ("BERT", 800), ("CEES", 0), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
+    first = Browser(server.url())
+    try:
+        pages = [first] + [first.open_page(server.url()) for _ in range(3)]
+        for page in pages:
+            wait_until_still(page)
+        import_outcome(pages[2], js_bytes(high_score_file(start)))
+        play_shots(*pages)
+        for page in pages:
+            wait_for_name_entry(page)
+            if "ANNA" not in screen_text(page):
+                fail("the table another page imported is not shown:\n%s" % screen_text(page))
+        pages[3].evaluate("IDBObjectStore.prototype.put = () => {"
+                          " throw new DOMException('full', 'QuotaExceededError'); }")
+        for page, name in zip(pages, ("TABA", "TABB", "TABC", "TABD")):
+            stores = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'stored').length")
+            for key in list(name) + ["ENTER"]:
+                page.type_key(key)
+            if page is pages[2]:
+                first.close_page(page)
+            elif page is pages[3]:
+                page.wait_for("window.vorkadel.screenText().join('').includes('Disk fout')", 10,
+                              "the disk error box of the page whose storage is full")
+            else:
+                page.wait_for("window.vorkadel.log.filter(e => e.ev === 'stored').length > %d"
+                              % stores, 10, "the save of %s stored" % name)
+        if "TABA" not in screen_text(pages[1]):
+            fail("the second page does not show the first one's entry:\n%s" % screen_text(pages[1]))
+        later = first.open_page(server.url())
+        later.wait_for("!!window.vorkadel", 20)
+        names = names_in(stored_table(later))
+        if (not {"TABA", "TABB", "TABC"} <= set(names) or "TABD" in names
+                or names[:2] != ["ANNA", "BERT"]):
+            fail("the stored table holds %s" % names)
+    finally:
+        first.close()
+
+
+def tones_laid_out(page):
     return page.evaluate("window.vorkadel.log.filter(e => e.ev === 'tone')"
                          ".map(e => e.hz + '/' + e.periods).join(' ')")
 
@@ -233,20 +360,19 @@ def shot_tones(page):
 def test_replay(server, tools):
     """A whole game on the page, its name typed with a pause, ended through the menu: the
     page's replay proves on the virtual machine with the table the page stored; shown again
-    on the page, it lays out the same tones and ends as the run did."""
+    on the page, it lays out the same tones, ends as the run did and stores nothing."""
     page = Browser(server.url())
     try:
         wait_until_still(page)
         play_shots(page)
-        page.wait_for("window.vorkadel.screenText().join('').includes('Voer uw naam in')", 15,
-                      "the name to be asked")
+        wait_for_name_entry(page)
         page.type_key("P")
         time.sleep(1.3)  # the player thinks
-        saves = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'persisted').length")
+        stores = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'stored').length")
         for key in ("G", "ENTER"):
             page.type_key(key)
-        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'persisted').length > %d"
-                      % saves, 10, "the save written through to IndexedDB")
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'stored').length > %d" % stores,
+                      10, "the save stored")
         page.type_key("ESC")
         wait_key_taken(page, 27)
         deadline = time.time() + 20
@@ -255,14 +381,14 @@ def test_replay(server, tools):
                 fail("the program did not end at menu choice 9")
             page.type_key("9")
             time.sleep(0.5)
-        played = shot_tones(page)
+        played = tones_laid_out(page)
         replay = bytes(page.evaluate("Array.from(window.vorkadel.exportReplay())"))
-        stored = bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))"))
+        stored = stored_table(page)
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "page.vkr")
             open(path, "wb").write(replay)
-            proof = subprocess.run([os.path.abspath(tools[0]), "--replay", path], cwd=folder, capture_output=True,
-                                   text=True)
+            proof = subprocess.run([os.path.abspath(tools[0]), "--replay", path], cwd=folder,
+                                   capture_output=True, text=True)
         if proof.returncode != 0 or "proven:" not in proof.stdout:
             fail("the page's replay does not prove (status %d):\n%s%s"
                  % (proof.returncode, proof.stdout, proof.stderr))
@@ -272,12 +398,12 @@ def test_replay(server, tools):
         if entry < 0 or struct.unpack("<i", stored[entry + 15:entry + 19])[0] != total:
             fail("the proven total %d is not the one the page stored:\n%s" % (total, proof.stdout))
 
-        page.evaluate("window.vorkadel.watchReplay(new Uint8Array(%s))" % list(replay))
+        page.evaluate("window.vorkadel.watchReplay(%s)" % js_bytes(replay))
         page.wait_for("window.vorkadel && window.vorkadel.log.some(e => e.ev === 'ended')", 90,
                       "the replay shown to its end")
-        if shot_tones(page) != played:
+        if tones_laid_out(page) != played:
             fail("the replay's tones are not the run's")
-        if bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))")) != stored:
+        if stored_table(page) != stored:
             fail("showing the replay changed the high scores")
     finally:
         page.close()
@@ -297,6 +423,10 @@ def main():
             test_menu_keys(server, tools)
         elif case == "whole_game":
             test_whole_game(server)
+        elif case == "imports":
+            test_imports(server)
+        elif case == "one_origin":
+            test_one_origin(server)
         elif case == "replay":
             test_replay(server, tools)
         else:

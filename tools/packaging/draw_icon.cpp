@@ -1,11 +1,12 @@
-// draw_icon: the program's icon, the target of the CGA screen seen round: white and black
-// bands on a black disc, drawn as SVG or, smoothed, as a PNG of the size asked for.
+// draw_icon: the program's icon (icon_pixels.h), drawn as SVG or as a PNG of the size asked
+// for.
 //   draw_icon --svg FILE.svg
 //   draw_icon --png SIZE FILE.png
+//   draw_icon --header SIZE FILE.h   the PNG's grey and alpha bytes, for the window's icon
 
 #include <png.h>
 
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,30 +16,19 @@
 #include <vector>
 
 #include "shooting/target_screen.h"
+#include "tools/packaging/icon_pixels.h"
 
 namespace vorkadel {
 namespace {
 
-// The black disc behind the rings reaches a little beyond the outermost ring.
-constexpr double DISC_RADIUS = 200;
-constexpr int SUBSAMPLES = 8;  // per pixel and axis
 constexpr int MAX_SIZE = 1024;
-
-// Lit or dark at a distance from the centre: the innermost ring that reaches it, since each
-// ring is filled over the ones before it.
-bool litAt(double distance) {
-  bool lit = false;
-  for (const TargetRing& ring : CGA_RINGS) {
-    if (distance <= ring.radius) lit = ring.colour != 0;
-  }
-  return lit;
-}
 
 bool writeSvg(const std::string& path) {
   std::ofstream file(path);
   file << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"-"
-       << DISC_RADIUS << " -" << DISC_RADIUS << ' ' << 2 * DISC_RADIUS << ' ' << 2 * DISC_RADIUS
-       << "\">\n  <circle r=\"" << DISC_RADIUS << "\" fill=\"#000\"/>\n";
+       << ICON_DISC_RADIUS << " -" << ICON_DISC_RADIUS << ' ' << 2 * ICON_DISC_RADIUS << ' '
+       << 2 * ICON_DISC_RADIUS << "\">\n  <circle r=\"" << ICON_DISC_RADIUS
+       << "\" fill=\"#000\"/>\n";
   for (const TargetRing& ring : CGA_RINGS) {
     file << "  <circle r=\"" << ring.radius << "\" fill=\"" << (ring.colour ? "#fff" : "#000")
          << "\"/>\n";
@@ -47,41 +37,13 @@ bool writeSvg(const std::string& path) {
   return static_cast<bool>(file.flush());
 }
 
-// Grey and alpha per pixel, each the share of the pixel's subsamples.
-std::vector<png_byte> iconPixels(int size) {
-  std::vector<png_byte> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 2);
-  const double unitsPerSample = 2 * DISC_RADIUS / (size * SUBSAMPLES);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      int inside = 0;
-      int lit = 0;
-      for (int sy = 0; sy < SUBSAMPLES; ++sy) {
-        for (int sx = 0; sx < SUBSAMPLES; ++sx) {
-          const double dx = ((x * SUBSAMPLES + sx) + 0.5) * unitsPerSample - DISC_RADIUS;
-          const double dy = ((y * SUBSAMPLES + sy) + 0.5) * unitsPerSample - DISC_RADIUS;
-          const double distance = std::hypot(dx, dy);
-          if (distance > DISC_RADIUS) continue;
-          ++inside;
-          if (litAt(distance)) ++lit;
-        }
-      }
-      const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
-                       static_cast<std::size_t>(x)) *
-                      2;
-      pixels[at] = static_cast<png_byte>(inside ? 255 * lit / inside : 0);
-      pixels[at + 1] = static_cast<png_byte>(255 * inside / (SUBSAMPLES * SUBSAMPLES));
-    }
-  }
-  return pixels;
-}
-
 bool writeIconPng(const std::string& path, int size) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                              &std::fclose);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<png_byte> pixels = iconPixels(size);
+  std::vector<std::uint8_t> pixels = iconPixels(size);
   std::vector<png_bytep> rows;
   for (int y = 0; y < size; ++y) {
     rows.push_back(pixels.data() +
@@ -101,6 +63,20 @@ bool writeIconPng(const std::string& path, int size) {
   return written;
 }
 
+bool writeIconHeader(const std::string& path, int size) {
+  std::ofstream file(path);
+  file << "#pragma once\n// The window's icon, drawn by draw_icon: grey and alpha bytes, row by "
+          "row.\n"
+       << "inline constexpr int WINDOW_ICON_SIZE = " << size << ";\n"
+       << "inline constexpr unsigned char WINDOW_ICON_GREY_ALPHA[] = {";
+  int column = 0;
+  for (const std::uint8_t byte : iconPixels(size)) {
+    file << (column++ % 16 == 0 ? "\n    " : " ") << static_cast<int>(byte) << ',';
+  }
+  file << "\n};\n";
+  return static_cast<bool>(file.flush());
+}
+
 }  // namespace
 }  // namespace vorkadel
 
@@ -109,11 +85,13 @@ int main(int argc, char** argv) {
   bool written = false;
   if (args.size() == 2 && args[0] == "--svg") {
     written = vorkadel::writeSvg(args[1]);
-  } else if (args.size() == 3 && args[0] == "--png") {
+  } else if (args.size() == 3 && (args[0] == "--png" || args[0] == "--header")) {
     const int size = std::atoi(args[1].c_str());
-    written = size > 0 && size <= vorkadel::MAX_SIZE && vorkadel::writeIconPng(args[2], size);
+    written = size > 0 && size <= vorkadel::MAX_SIZE &&
+              (args[0] == "--png" ? vorkadel::writeIconPng(args[2], size)
+                                  : vorkadel::writeIconHeader(args[2], size));
   } else {
-    std::cerr << "usage: draw_icon --svg FILE.svg | --png SIZE FILE.png\n";
+    std::cerr << "usage: draw_icon --svg FILE.svg | --png SIZE FILE.png | --header SIZE FILE.h\n";
     return 2;
   }
   if (!written) std::cerr << "draw_icon: cannot write " << args.back() << '\n';

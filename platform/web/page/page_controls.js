@@ -8,7 +8,7 @@ var VorkadelPage = (() => {
   const canvas = VorkadelScreen.canvas;
   // Emscripten's optimiser of this Debian version drops destructuring declarations.
   const exportHighScores = VorkadelFolder.exportHighScores;
-  const importHighScores = VorkadelFolder.importHighScores;
+  const importFolderHighScores = VorkadelFolder.importHighScores;
   const startAudio = VorkadelAudio.startAudio;
   const applyVolume = VorkadelAudio.applyVolume;
 
@@ -23,12 +23,40 @@ var VorkadelPage = (() => {
     note({ ev: 'ended', status: exitStatus });
   }
 
+  // The page says how an import went; the Promise resolves to the bytes stored or rejects.
+  async function importHighScores(bytes) {
+    try {
+      const stored = await importFolderHighScores(bytes);
+      status.textContent = 'High scores imported (' + stored + ' bytes).';
+      return stored;
+    } catch (e) {
+      status.textContent = e.message;
+      throw e;
+    }
+  }
+
   function download(blob, name) {
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+  const volume = document.getElementById('volume');
+  const mute = document.getElementById('mute');
+  function showSound() {
+    volume.value = settings.volume;
+    mute.checked = settings.mute;
+    applyVolume();
+  }
+  // The settings the program read from the address; a refused pair is named in the console.
+  function useSettings(chosen) {
+    Object.assign(settings, chosen);
+    showSound();
+  }
+  function warn(text) {
+    console.warn(text);
+    note({ ev: 'warning', text });
   }
   function wireControls() {
     const byId = (id) => document.getElementById(id);
@@ -38,9 +66,12 @@ var VorkadelPage = (() => {
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
     byId('import').onclick = () => chooser.click();
+    // A file too large to be a high-score file is not read at all.
     chooser.onchange = async () => {
-      if (chooser.files.length) await importHighScores(await chooser.files[0].arrayBuffer());
+      const file = chooser.files[0];
       chooser.value = '';
+      if (!file) return;
+      await importHighScores(file.size <= 114 ? await file.arrayBuffer() : file).catch(() => {});
     };
     byId('replay-download').onclick = () =>
       download(new Blob([VorkadelReplay.lastReplay()]), 'vorkadel.vkr');
@@ -55,10 +86,7 @@ var VorkadelPage = (() => {
       const file = event.dataTransfer.files[0];
       if (file) VorkadelReplay.watch(await file.arrayBuffer());
     });
-    const volume = byId('volume');
-    const mute = byId('mute');
-    volume.value = settings.volume;
-    mute.checked = settings.mute;
+    showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); };
     for (const control of document.querySelectorAll('#controls button, #controls input')) {
@@ -88,7 +116,10 @@ var VorkadelPage = (() => {
       note({ ev: 'key_taken', character, scanCode, change: changeCount }),
     counted: (passes, start, end) => note({ ev: 'count', passes, start, end }),
     openGameFolder: VorkadelFolder.openGameFolder, driverResident: VorkadelFolder.driverResident,
-    installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded,
+    lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
+    storeFile: VorkadelFolder.storeFile,
+    installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
+    warn,
   };
 })();
 

@@ -1,59 +1,141 @@
-// The game folder, /vorkadel, in the browser's IndexedDB (IDBFS), and the Hercules driver's
-// marker in the tab's session.
+// The game folder, /vorkadel: the browser's file system in memory, each file kept in the origin's
+// IndexedDB as Emscripten's IDBFS keeps it (so a folder stored by an earlier page reads as it
+// was), shared by every tab of the origin; and the Hercules driver's marker in the tab's session.
 'use strict';
 
 var VorkadelFolder = (() => {
   const FOLDER = '/vorkadel';
   const HIGH_SCORES = FOLDER + '/VORKADEL.HS';
+  // What a VORKADEL.HS can be: six records of 19 bytes, or fewer bytes (an empty file is a
+  // fresh table; records cut short read as zero bytes).
+  const HIGH_SCORE_BYTES = 114;
+  const LOCK_WAIT_MS = 1000;  // as the machine's table lock waits
   // The game looks for its own program and the driver in its folder; in the page both are
   // built in, and these files only say so.
   const PROGRAM_FILES = { 'VORKADEL.EXE': 'VORKADEL in this page\n', 'KWTHERC.COM': 'KWTHERC built into this page\n' };
   const DRIVER_MARKER = 'vorkadel-hercules-driver';
+  // IDBFS's database is named after the mount point; a file is the record
+  // { timestamp, mode, contents } under its path.
+  const STORE = 'FILE_DATA';
+  const DATABASE_VERSION = 21;
+  const FILE_MODE = 0o100666;
+  // The answers to the machine (page_system_calls.cpp).
+  const LOCKED = 0, WAITED_OUT = 1, NO_LOCK = 2;
+  const STORED = 0, NO_ROOM = 1, NOT_STORED = 2;
   const note = VorkadelLog.note;
 
-  // The game folder in IndexedDB. Every close of a file written and every rename in the folder
-  // (the high-score file's save ends with one) writes the folder through.
   let folderOpened;
+  let folderOpen = false;
   const folderReady = new Promise((resolve) => (folderOpened = resolve));
-  let syncing = null;
-  let syncAgain = false;
-  function persist() {
-    if (syncing) {
-      syncAgain = true;
-      return syncing;
-    }
-    syncing = new Promise((resolve) =>
-      FS.syncfs(false, (error) => {
-        if (error) console.error('VORKADEL: the game folder was not saved:', error);
-        syncing = null;
-        note({ ev: 'persisted', ok: !error });
-        resolve(!error);
-      })
-    ).then((ok) => {
-      if (!syncAgain) return ok;
-      syncAgain = false;
-      return persist();
+  let database = null;
+  // Every tab's copy follows what any tab stores: even a save made while its page is being
+  // closed, when nothing stored can be read any more, places its entry into the latest table.
+  const folderNews = typeof BroadcastChannel === 'function' ? new BroadcastChannel('VORKADEL ' + FOLDER) : null;
+  if (folderNews) {
+    folderNews.onmessage = (event) => {
+      const news = event.data;
+      if (folderOpen && news && inFolder(news.path) && news.contents instanceof Uint8Array) {
+        FS.writeFile(news.path, news.contents);
+      }
+    };
+  }
+
+  function request(r) {
+    return new Promise((resolve, reject) => {
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
     });
-    return syncing;
+  }
+  async function readStored(path) {
+    const entry = await request(database.transaction([STORE], 'readonly').objectStore(STORE).get(path));
+    return entry ? entry.contents : null;
+  }
+  // Resolves once the browser has committed the file; with onlyIfMissing a stored file is kept.
+  function writeStored(path, contents, onlyIfMissing) {
+    return new Promise((resolve, reject) => {
+      const transaction = database.transaction([STORE], 'readwrite');
+      const store = transaction.objectStore(STORE);
+      const entry = { timestamp: new Date(), mode: FILE_MODE, contents };
+      if (onlyIfMissing) {
+        store.add(entry, path).onerror = (event) => event.preventDefault();
+      } else {
+        store.put(entry, path);
+      }
+      transaction.oncomplete = () => resolve();
+      transaction.onabort = () => reject(transaction.error);
+      if (transaction.commit) transaction.commit();
+    });
   }
   function inFolder(path) {
     return typeof path === 'string' && path.startsWith(FOLDER + '/');
   }
-  function watchWrites() {
-    const close = FS.close;
-    FS.close = function (stream) {
-      const written = (stream.flags & 3) !== 0 && inFolder(stream.path);
-      const result = close.apply(this, arguments);
-      if (written) persist();
-      return result;
-    };
-    const rename = FS.rename;
-    FS.rename = function (from, to) {
-      const result = rename.apply(this, arguments);
-      if (inFolder(FS.lookupPath(to).path)) persist();
-      return result;
-    };
+  function folderPath(fd) {
+    const stream = FS.getStream(fd);
+    return stream && inFolder(stream.path) ? stream.path : null;
   }
+
+  // The origin's Web Lock of the file; a closed tab lets go of its locks. keep(release) is
+  // called once it is held.
+  function takeLock(path, exclusive, waitMs, keep) {
+    if (!navigator.locks) return Promise.resolve(NO_LOCK);
+    return new Promise((resolve) => {
+      const controller = new AbortController();
+      const timer = setTimeout(() => controller.abort(), waitMs);
+      navigator.locks.request('VORKADEL ' + path,
+        { mode: exclusive ? 'exclusive' : 'shared', signal: controller.signal }, () => {
+          clearTimeout(timer);
+          return new Promise((release) => {
+            keep(release);
+            resolve(LOCKED);
+          });
+        }).catch((error) => resolve(error && error.name === 'AbortError' ? WAITED_OUT : NO_LOCK));
+    });
+  }
+  // The file becomes the one stored last by any tab.
+  async function refresh(path) {
+    if (!database) return;
+    try {
+      const stored = await readStored(path);
+      if (stored) FS.writeFile(path, stored);
+    } catch (e) {
+      console.error('VORKADEL: the stored ' + path + ' could not be read:', e);
+    }
+  }
+  async function store(path, contents) {
+    if (!database) return NOT_STORED;
+    try {
+      await writeStored(path, contents, false);
+      if (folderNews) folderNews.postMessage({ path, contents });
+      note({ ev: 'stored', path });
+      return STORED;
+    } catch (e) {
+      console.error('VORKADEL: ' + path + ' was not stored:', e);
+      return e && e.name === 'QuotaExceededError' ? NO_ROOM : NOT_STORED;
+    }
+  }
+
+  // For the machine's table lock and sync of an open file; files outside the folder are the
+  // tab's own.
+  const heldLocks = new Map();
+  // While the page is being closed, no lock or read would come back: the save goes out at once
+  // (the storage commits what it was sent).
+  async function lockFile(fd, exclusive, waitMs) {
+    const path = folderPath(fd);
+    if (!path || VorkadelTurns.closing()) return NO_LOCK;
+    const outcome = await takeLock(path, exclusive, waitMs, (release) => heldLocks.set(fd, release));
+    await refresh(path);
+    return outcome;
+  }
+  function unlockFile(fd) {
+    const release = heldLocks.get(fd);
+    heldLocks.delete(fd);
+    if (release) release();
+  }
+  async function storeFile(fd) {
+    const path = folderPath(fd);
+    return path ? store(path, FS.readFile(path)) : STORED;
+  }
+
   async function openGameFolder() {
     FS.mkdir(FOLDER);
     FS.mount(IDBFS, {}, FOLDER);
@@ -61,25 +143,60 @@ var VorkadelFolder = (() => {
       if (error) console.error('VORKADEL: the game folder could not be read:', error);
       resolve();
     }));
-    const missing = (path) => !FS.analyzePath(path).exists;
-    if (missing(HIGH_SCORES)) FS.writeFile(HIGH_SCORES, new Uint8Array(0));
-    for (const name of Object.keys(PROGRAM_FILES)) {
-      if (missing(FOLDER + '/' + name)) FS.writeFile(FOLDER + '/' + name, PROGRAM_FILES[name]);
+    try {
+      database = await request(indexedDB.open(FOLDER, DATABASE_VERSION));
+    } catch (e) {
+      console.error('VORKADEL: the game folder cannot be stored:', e);
     }
-    await persist();
+    // What a first visit lacks; another tab's first visit may store it at the same moment.
+    const firstFiles = { 'VORKADEL.HS': '' };
+    for (const name of Object.keys(PROGRAM_FILES)) firstFiles[name] = PROGRAM_FILES[name];
+    for (const name of Object.keys(firstFiles)) {
+      const path = FOLDER + '/' + name;
+      if (FS.analyzePath(path).exists) continue;
+      const contents = new TextEncoder().encode(firstFiles[name]);
+      FS.writeFile(path, contents);
+      if (database) await writeStored(path, contents, true).catch((e) => console.error(e));
+    }
     FS.chdir(FOLDER);
-    watchWrites();
+    folderOpen = true;
     folderOpened();
   }
 
+  async function withTableLock(exclusive, work) {
+    let release = null;
+    await takeLock(HIGH_SCORES, exclusive, LOCK_WAIT_MS, (r) => (release = r));
+    try {
+      return await work();
+    } finally {
+      if (release) release();
+    }
+  }
   async function exportHighScores() {
     await folderReady;
-    return new Uint8Array(FS.readFile(HIGH_SCORES));
+    return withTableLock(false, async () => {
+      await refresh(HIGH_SCORES);
+      return new Uint8Array(FS.readFile(HIGH_SCORES));
+    });
   }
+  // The bytes of a file the game can read, or null.
+  function highScoreTable(bytes) {
+    let view = null;
+    if (bytes instanceof ArrayBuffer) view = new Uint8Array(bytes);
+    else if (bytes instanceof Uint8Array) view = bytes;
+    return view && view.byteLength <= HIGH_SCORE_BYTES ? view.slice() : null;
+  }
+  // Resolves to the number of bytes stored; rejects, changing nothing, with a sentence for the
+  // player.
   async function importHighScores(bytes) {
+    const table = highScoreTable(bytes);
+    if (!table) throw new Error('Not imported: a high-score file holds at most ' + HIGH_SCORE_BYTES + ' bytes.');
     await folderReady;
-    FS.writeFile(HIGH_SCORES, new Uint8Array(bytes));
-    if (!(await persist())) throw new Error('the high scores were not saved');
+    await withTableLock(true, async () => {
+      if ((await store(HIGH_SCORES, table)) !== STORED) throw new Error('Not imported: the browser did not store the high scores.');
+      FS.writeFile(HIGH_SCORES, table);
+    });
+    return table.length;
   }
 
   function driverResident() {
@@ -97,5 +214,8 @@ var VorkadelFolder = (() => {
     }
   }
 
-  return { openGameFolder, exportHighScores, importHighScores, driverResident, installDriver };
+  return {
+    openGameFolder, exportHighScores, importHighScores, lockFile, unlockFile, storeFile,
+    driverResident, installDriver,
+  };
 })();

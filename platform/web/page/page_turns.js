@@ -8,13 +8,35 @@ var VorkadelTurns = (() => {
   const channel = new MessageChannel();
   let wake = null;
   let endNap = null;
+  let endTurn = null;
   channel.port1.onmessage = () => wake();
+  // A page that is being closed gets no more turns, so for a moment the game runs on without
+  // giving any: a name whose Enter was typed is taken, and its save sent to the browser's
+  // storage, before the page goes.
+  const CLOSING_MS = 500;
+  let closingUntil = -Infinity;
+  function closing() {
+    return performance.now() < closingUntil;
+  }
+  window.addEventListener('pagehide', (event) => {
+    if (event.persisted) return;
+    closingUntil = performance.now() + CLOSING_MS;
+    if (endTurn) endTurn();
+  });
   function sleep(ms, nap) {
+    if (closing()) return Promise.resolve();
     return new Promise((resolve) => {
+      let timer = null;
+      const end = () => {
+        clearTimeout(timer);
+        endNap = endTurn = null;
+        resolve();
+      };
+      endTurn = end;
       wake = () => {
-        if (ms <= 0) return resolve();
-        const timer = setTimeout(() => { endNap = null; resolve(); }, ms);
-        if (nap) endNap = () => { clearTimeout(timer); endNap = null; resolve(); };
+        if (ms <= 0) return end();
+        timer = setTimeout(end, ms);
+        if (nap) endNap = end;
       };
       channel.port2.postMessage(0);
     });
@@ -23,5 +45,5 @@ var VorkadelTurns = (() => {
     if (endNap) endNap();
   }
 
-  return { sleep, keyTyped };
+  return { sleep, keyTyped, closing };
 })();

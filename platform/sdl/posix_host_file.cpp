@@ -1,0 +1,58 @@
+// Reading a file on a POSIX host: opened without waiting, so that a FIFO or a device cannot
+// hold up the start, and read only when fstat calls it a regular file.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/sdl/settings_file.h"
+
+namespace vorkadel {
+
+namespace {
+
+struct OpenFile {
+  explicit OpenFile(int open) : fd(open) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { ::close(fd); }
+  int fd = -1;
+};
+
+}  // namespace
+
+HostFileText readHostFile(const std::string& path, std::size_t mostBytes) {
+  HostFileText file;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    file.error = errno;
+    return file;
+  }
+  const OpenFile opened(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    file.error = errno;
+    return file;
+  }
+  file.regular = S_ISREG(status.st_mode);
+  if (!file.regular) return file;
+  file.text.resize(mostBytes);
+  std::size_t length = 0;
+  while (length < file.text.size()) {
+    const ssize_t got = ::read(fd, file.text.data() + length, file.text.size() - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      file.error = errno;
+      file.text.clear();
+      return file;
+    }
+    if (got == 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  file.text.resize(length);
+  return file;
+}
+
+}  // namespace vorkadel

@@ -1,0 +1,56 @@
+#pragma once
+// The machine's settings and the one rule that reads them, shared by the desktop (its command
+// line and settings file) and the page (its address): the display adapter, the window and the
+// sound. The game itself has none.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/machine.h"
+
+namespace vorkadel {
+
+enum class Monitor { White, Amber, Green };
+
+inline constexpr int MAX_VOLUME = 100;
+inline constexpr int MAX_REPLAYS = 100000;
+
+struct MachineSettings {
+  VideoAdapter adapter = VideoAdapter::Cga;
+  bool fullscreen = false;
+  int zoom = 0;  // 0: as large as fits the desktop
+  int volume = 50;
+  bool mute = false;
+  Monitor monitor = Monitor::White;  // the Hercules adapter's monochrome monitor
+  int replays = 100;                 // the newest replays kept in replays/; 0 records none
+  friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
+};
+
+enum class SettingOutcome { Taken, UnknownName, BadValue };
+
+// One setting by its name without the dashes ("zoom") and its value as typed ("3"); the two
+// switches take yes or no. Changes nothing unless Taken.
+SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
+                            std::string_view value);
+
+bool isSettingName(std::string_view name);
+// fullscreen and mute: given without a value they mean yes.
+bool isSwitch(std::string_view name);
+
+// The text with every byte that a terminal or console would not show as itself (control
+// bytes, and bytes from 0x80 on, which may start escape sequences) written as \xNN.
+std::string printable(std::string_view text);
+
+struct AddressSettings {
+  MachineSettings settings;
+  std::vector<std::string> warnings;  // one for each pair that did not count
+};
+
+// The page's address (?video=hercules&mute): its name and value pairs, in order, each read as
+// a command-line setting is; a refused pair changes nothing (the default stays, unless an
+// earlier pair set it) and is named in a warning.
+AddressSettings parseAddressSettings(const std::vector<std::pair<std::string, std::string>>& pairs);
+
+}  // namespace vorkadel

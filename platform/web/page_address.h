@@ -1,0 +1,11 @@
+#pragma once
+// The page's settings from its address, read by the rule the desktop reads its command line
+// with; the page is told them and shows each refused pair as a warning in the console.
+
+#include "platform/settings/machine_settings.h"
+
+namespace vorkadel {
+
+MachineSettings takeAddressSettings();
+
+}  // namespace vorkadel
