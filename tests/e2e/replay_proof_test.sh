@@ -80,7 +80,7 @@ sleep 1
 paused_lines=$(tail -n +"$((paused_from + 1))" "$work/trace.jsonl" | grep -Ec '"ev":"(frame|tone_on)"')
 send_keys space
 [ "$paused_lines" -eq 0 ] || fail "$paused_lines frames or tones while paused"
-wait_for_trace "$FANFARE_END" 60 3
+wait_for_trace '"tone_off","hz":500,"periods":66' 60 3
 send_keys Escape
 wait_for_game
 [ "$game_status" -eq 0 ] || fail "watching ended with status $game_status"
