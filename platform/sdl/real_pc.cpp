@@ -253,6 +253,8 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
       reportNoDisplay(*why);
       return NO_DISPLAY_STATUS;
     }
+    // Without game controllers the keyboard still plays.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     const std::unique_ptr<ReplayFileWriter> writer =
         watched ? nullptr : openReplay(settings, environment);
     std::optional<ReplayRecorder> recorder;

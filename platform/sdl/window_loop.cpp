@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/sdl/key_input.h"
+#include "platform/sdl/pad_input.h"
 #include "platform/sdl/screenshot.h"
 
 namespace vorkadel {
@@ -99,6 +100,7 @@ class WindowLoop {
       default:
         break;
     }
+    if (pads_.handle(event, parts_.machine)) return;
     switch (handleKeyEvent(event, parts_.machine)) {
       case MachineKey::ToggleFullscreen:
         parts_.display.toggleFullscreen();
@@ -137,6 +139,7 @@ class WindowLoop {
   bool redraw_ = true;
   bool redrawWhole_ = true;  // the window was resized or uncovered
   ToneWatcher toneWatcher_;
+  PadInput pads_;
 };
 
 }  // namespace

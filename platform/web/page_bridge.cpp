@@ -24,6 +24,8 @@ EM_JS(void, vorkadel_page_present,
                              HEAPU8.slice(cells, cells + 2000), change_count);
       });
 
+EM_JS(void, vorkadel_page_name_editing, (int editing), { VorkadelPage.nameEditing(editing != 0); });
+
 EM_JS(void, vorkadel_page_tone, (double start_ms, double end_ms, int freq_hz, int periods),
       { VorkadelPage.tone(start_ms, end_ms, freq_hz, periods); });
 
@@ -67,6 +69,10 @@ void pageKeyTyped() {
 void pagePresent(const PagePicture& picture) {
   vorkadel_page_present(picture.grey, picture.width, picture.height, picture.textMode ? 1 : 0,
                         picture.cellCharacters, static_cast<double>(picture.changeCount));
+}
+
+void pageNameEditing(bool cursorShown) {
+  vorkadel_page_name_editing(cursorShown ? 1 : 0);
 }
 
 void pageTone(const ScheduledTone& tone) {

@@ -28,6 +28,9 @@ struct PagePicture {
   std::uint64_t changeCount = 0;
 };
 void pagePresent(const PagePicture& picture);
+// Whether the game's text cursor is shown: only its name editor shows it, and the page then
+// offers the editor's keys and the system's keyboard.
+void pageNameEditing(bool cursorShown);
 // Lays a tone out on the page's audio clock: monotonic start and end, frequency 0 for a pause.
 void pageTone(const ScheduledTone& tone);
 // A tone laid out before now ends earlier (or, ending at its start, never sounds).

@@ -53,6 +53,7 @@ void PageFrames::present() {
                  [](const TextCell& cell) { return cell.character; });
   pagePresent({picture.pixels.data(), picture.width, picture.height, image.mode == 0, cells.data(),
                image.changeCount});
+  pageNameEditing(image.cursorShown);
   shownCount_ = image.changeCount;
 }
 

@@ -14,13 +14,12 @@ struct NamedKey {
   PcKey key;
 };
 
-constexpr std::uint8_t ENTER = 13, BACKSPACE = 8, ESC = 27, TAB = 9;
+constexpr std::uint8_t ENTER = 13, BACKSPACE = 8, ESC = 27;
 
-constexpr std::array<NamedKey, 25> NAMED{{
+constexpr std::array<NamedKey, 24> NAMED{{
     {"Enter", PcKey::plain(ENTER)},
     {"Backspace", PcKey::plain(BACKSPACE)},
     {"Escape", PcKey::plain(ESC)},
-    {"Tab", PcKey::plain(TAB)},
     {"Home", PcKey::special(scan::HOME)},
     {"End", PcKey::special(scan::END)},
     {"Insert", PcKey::special(scan::INSERT)},
@@ -59,7 +58,33 @@ bool isShortcut(const PageKeyPress& press, bool text) {
   return press.ctrl && !(text && press.alt);
 }
 
+// The standard layout's buttons 0 to 15: the four face buttons from the bottom one round, the
+// shoulders, the triggers, Back and Start, the sticks' presses, the d-pad up, down, left, right.
+constexpr std::array<std::optional<PadButton>, 16> STANDARD_GAMEPAD{{
+    PadButton::South,
+    PadButton::East,
+    PadButton::West,
+    PadButton::North,
+    PadButton::LeftShoulder,
+    PadButton::RightShoulder,
+    std::nullopt,
+    std::nullopt,
+    PadButton::Back,
+    PadButton::Start,
+    std::nullopt,
+    std::nullopt,
+    PadButton::DpadUp,
+    PadButton::DpadDown,
+    PadButton::DpadLeft,
+    PadButton::DpadRight,
+}};
+
 }  // namespace
+
+std::optional<PadButton> padButtonOfStandardGamepad(int index) {
+  if (index < 0 || index >= static_cast<int>(STANDARD_GAMEPAD.size())) return std::nullopt;
+  return STANDARD_GAMEPAD[static_cast<std::size_t>(index)];
+}
 
 PageKeyMeaning meaningOfKeyPress(const PageKeyPress& press) {
   PageKeyMeaning meaning;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/pad_buttons.h"
 #include "platform/core/pc_key.h"
 
 namespace vorkadel {
@@ -24,8 +25,13 @@ struct PageKeyMeaning {
 
 // Text becomes its code page 437 character (nothing when that code page lacks it); named keys
 // their control code or scan code; with Ctrl or Meta held a key is the browser's, not the game's.
+// Tab is the page's: it moves the focus from the game to the page's controls.
 // The keypad needs no rule of its own: with NumLock off the browser already names its keys "Home",
 // "ArrowUp", ..., "Clear" for the 5, which gave nothing.
 PageKeyMeaning meaningOfKeyPress(const PageKeyPress& press);
+
+// The button of the browser's standard gamepad layout (Gamepad.buttons' index); nullopt for the
+// triggers, the sticks' presses, the home button and what lies beyond.
+std::optional<PadButton> padButtonOfStandardGamepad(int index);
 
 }  // namespace vorkadel

@@ -10,6 +10,7 @@
 #include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
+#include "platform/web/page_pads.h"
 #include "platform/web/page_replay.h"
 #include "platform/web/page_session.h"
 #include "platform/web/page_system_calls.h"
@@ -66,6 +67,7 @@ int runOnWebPage(const std::function<void(Pc&)>& program, ShownOutcomes& shown) 
   WebMachine machine(adapter);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
+  const PagePads pads(machine);
   machine.warmUpCountingLoop();
   int status = 0;
   if (watched) {

@@ -16,6 +16,10 @@ wait_for_trace '"tone_on","hz":500,"periods":66' 10 3
 fanfare=$(grep -Eo '"tone_on","hz":[0-9]+,"periods":66' "$work/trace.jsonl" | tail -5 |
   grep -Eo 'hz":[0-9]+' | tr -d 'hz":' | tr '\n' ' ')
 [ "$fanfare" = "500 300 500 300 500 " ] || fail "fanfare in the trace: $fanfare"
+# The high-score screen, drawn after the fanfare's 3 s pause: by then the recording holds the
+# fanfare whole, however late the audio thread runs.
+frames=$(trace_count '"ev":"frame"')
+wait_for_trace '"ev":"frame"' 10 $((frames + 1))
 
 # Wine does not make a window's close of a SIGTERM: there the window is closed as Windows'
 # players close it.

@@ -27,6 +27,8 @@ KEYS = {
     "ENTER": ("Enter", "Enter", "\r", 13),
     "SPACE": (" ", "Space", " ", 32),
     "BACKSPACE": ("Backspace", "Backspace", "", 8),
+    "TAB": ("Tab", "Tab", "", 9),
+    "RIGHT": ("ArrowRight", "ArrowRight", "", 39),
 }
 
 
@@ -120,6 +122,25 @@ class Page:
         self.call("Input.dispatchKeyEvent", **down)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                   windowsVirtualKeyCode=virtual)
+
+    def use_phone(self, width, height):
+        """A phone's viewport, held as given, that sends touch events."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=2, mobile=True)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def tap(self, x, y):
+        """A finger down and up at the point (CSS pixels of the viewport)."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def centre(self, selector):
+        """The centre of the element's box, [x, y], or None while it is not shown."""
+        return self.evaluate("""(() => {
+          const e = document.querySelector(%s);
+          const r = e && e.getBoundingClientRect();
+          return r && r.width > 0 ? [r.left + r.width / 2, r.top + r.height / 2] : null;
+        })()""" % json.dumps(selector))
 
     def reload(self):
         self.call("Page.reload", ignoreCache=True)

@@ -29,7 +29,6 @@ TEST(MeaningOfKeyPress, GivesCodePage437TextControlCodesAndScanCodes) {
       {{"Enter"}, PcKey::plain(13)},
       {{"Backspace"}, PcKey::plain(8)},
       {{"Escape"}, PcKey::plain(27)},
-      {{"Tab"}, PcKey::plain(9)},
       {{"Home"}, PcKey::special(71)},
       {{"ArrowUp"}, PcKey::special(72)},
       {{"PageUp"}, PcKey::special(73)},
@@ -47,6 +46,7 @@ TEST(MeaningOfKeyPress, GivesCodePage437TextControlCodesAndScanCodes) {
       {{"ArrowLeft", false, true}, PcKey::special(75)},
       // Keys that gave nothing on a PC, or that the browser and desktop keep.
       {{"Clear"}, std::nullopt},  // keypad 5 with NumLock off
+      {{"Tab"}, std::nullopt},    // moves the focus to the page's controls
       {{"F11"}, std::nullopt},
       {{"F12"}, std::nullopt},
       {{"Shift"}, std::nullopt},
@@ -73,6 +73,35 @@ TEST(MeaningOfKeyPress, AltEnterSwitchesFullScreenAndNeverReachesTheGame) {
   EXPECT_EQ(altEnter.pcKey, std::nullopt);
   EXPECT_FALSE(meaningOfKeyPress({"Enter", true, true}).toggleFullscreen);
   EXPECT_FALSE(meaningOfKeyPress({"e", false, true}).toggleFullscreen);
+}
+
+TEST(PadButtonOfStandardGamepad, NamesTheButtonsOfTheStandardLayout) {
+  const struct {
+    int index;
+    std::optional<PadButton> button;
+  } cases[] = {
+      {0, PadButton::South},
+      {1, PadButton::East},
+      {2, PadButton::West},
+      {3, PadButton::North},
+      {4, PadButton::LeftShoulder},
+      {5, PadButton::RightShoulder},
+      {6, std::nullopt},
+      {7, std::nullopt},
+      {8, PadButton::Back},
+      {9, PadButton::Start},
+      {10, std::nullopt},
+      {11, std::nullopt},
+      {12, PadButton::DpadUp},
+      {13, PadButton::DpadDown},
+      {14, PadButton::DpadLeft},
+      {15, PadButton::DpadRight},
+      {16, std::nullopt},
+      {-1, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(padButtonOfStandardGamepad(c.index), c.button) << "button " << c.index;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 """End-to-end tests of the web build in headless Chromium over the DevTools protocol.
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | replay
+CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game | gamepad |
+      focus | replay
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -23,6 +24,7 @@ SHOTS = 25
 WHITE, AMBER = [255, 255, 255], [255, 176, 0]
 MESSAGE_C = ("moet U eerst het programma KWTHERC.COM", "draaien (aanpassing voor Hercules videosysteem).")
 SHOT_TONE = (100, 33)  # the shot's tone: Hz, periods
+BEEP = (200, 66)  # a key the screen does not take
 
 
 def fail(message):
@@ -185,22 +187,25 @@ def dot_running_again(page):
                          " })()" % SHOT_TONE)
 
 
-def play_shots(*pages):
-    """Plays a whole game in each page at the same time. A space typed while a shot is scored
-    is thrown away by the next aim loop: each space waits until the dot runs again after the
-    last shot (an aim step has begun since its tone), and one that fired nothing is typed
-    again."""
+def play_shots(*pages, choose=None, fire=None, count=SHOTS):
+    """Plays a game in each page at the same time, up to count shots: 1 chosen in the menu
+    (typed, unless choose(page) does it), each shot fired by SPACE (typed, unless fire(page)
+    does it). A space typed while a shot is scored is thrown away by the next aim loop: each
+    space waits until the dot runs again after the last shot (an aim step has begun since its
+    tone), and one that fired nothing is typed again."""
+    choose = choose or (lambda page: page.type_key("1"))
+    fire = fire or (lambda page: page.type_key("SPACE"))
     for page in pages:
-        page.type_key("1")
+        choose(page)
     for page in pages:
         wait_key_taken(page, ord("1"))
-    shots = [0] * len(pages)
+    shots = [tone_count(page, SHOT_TONE) for page in pages]
     tries = 0
-    while min(shots) < SHOTS and tries < 6 * SHOTS:
+    while min(shots) < count and tries < 6 * count:
         tries += 1
-        playing = [i for i, page in enumerate(pages) if shots[i] < SHOTS]
+        playing = [i for i, page in enumerate(pages) if shots[i] < count]
         for i in playing:
-            pages[i].type_key("SPACE")
+            fire(pages[i])
         deadline = time.time() + 1.5
         while time.time() < deadline and any(tone_count(pages[i], SHOT_TONE) <= shots[i]
                                              for i in playing):
@@ -212,7 +217,7 @@ def play_shots(*pages):
         while time.time() < deadline and not all(
                 shots[i] >= SHOTS or dot_running_again(pages[i]) for i in playing):
             time.sleep(0.05)
-    if min(shots) < SHOTS:
+    if min(shots) < count:
         fail("only %s shots fired with %d spaces" % (shots, tries))
 
 
@@ -268,6 +273,186 @@ def test_whole_game(server):
         names = names_in(stored_table(page))
         if "WEB" not in names or names[:1] != ["XAVER"] or "ANNA" in names:
             fail("after a reload the table holds %s" % names)
+    finally:
+        page.close()
+
+
+def tap_row(page, row):
+    """A finger on the middle of the picture's text row (1 to 25)."""
+    left, top, width, height = page.evaluate(
+        "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
+        " return [r.left, r.top, r.width, r.height]; })()")
+    page.tap(left + width / 2, top + height * (row - 0.5) / 25)
+
+
+def tap_key(page, key):
+    centre = page.centre("#keys button[data-key='%s']" % key)
+    if centre is None:
+        fail("the on-screen key %r is not shown" % key)
+    page.tap(*centre)
+
+
+def expect_layout_fits(page, what):
+    """Nothing to scroll, the whole picture and every button in sight, every button and label at
+    least 44 CSS px each way, and the page's controls in at most two rows."""
+    found = page.evaluate("""(() => {
+      const e = document.documentElement;
+      const shown = [...document.querySelectorAll('#keys button, #controls button, #controls label')]
+        .filter((b) => b.getClientRects().length).map((b) => b.getBoundingClientRect());
+      const screen = document.getElementById('screen').getBoundingClientRect();
+      return { scroll: [e.scrollWidth - innerWidth, e.scrollHeight - innerHeight],
+               small: shown.filter((r) => r.width < 44 || r.height < 44).length,
+               outside: shown.filter((r) => r.left < 0 || r.top < 0 || r.right > innerWidth ||
+                 r.bottom > innerHeight).length,
+               rows: new Set([...document.querySelectorAll('#controls button')]
+                 .map((b) => Math.round(b.getBoundingClientRect().top))).size,
+               picture: screen.left >= 0 && screen.top >= 0 && screen.right <= innerWidth &&
+                 screen.bottom <= innerHeight && screen.width > 0 };
+    })()""")
+    if (found["scroll"] != [0, 0] or found["small"] or found["outside"] or found["rows"] > 2
+            or not found["picture"]):
+        fail("%s: the layout does not fit: %s" % (what, found))
+
+
+def cp437_row(page, row):
+    return page.evaluate("window.vorkadel.screenText()[%d]" % (row - 1)).encode("latin-1").decode("cp437")
+
+
+def test_touch_game(server):
+    """A whole game on a phone by touch alone: the menu line tapped, 25 shots tapped (some of them
+    held sideways), a name through the system's keyboard, ESC on the on-screen key."""
+    low = [("ANNA", 90), ("BERT", 80), ("CEES", 70), ("DIRK", -1), ("EVA", -1), ("FRANS", -1)]
+    page = Browser(server.url())
+    try:
+        page.use_phone(390, 844)
+        wait_until_still(page)
+        expect_layout_fits(page, "upright")
+        page.evaluate("window.vorkadel.importHighScores(new Uint8Array(%s))"
+                      % list(high_score_file(low)))
+        tap_row(page, 12)  # not on a menu line: nothing
+        play_shots(page, choose=lambda p: tap_row(p, 15), fire=lambda p: tap_row(p, 12),
+                   count=10)
+        page.use_phone(844, 390)
+        expect_layout_fits(page, "sideways")
+        play_shots(page, choose=lambda p: None, fire=lambda p: tap_row(p, 12), count=20)
+        page.use_phone(390, 844)
+        play_shots(page, choose=lambda p: None, fire=lambda p: tap_key(p, " "), count=SHOTS)
+        taps = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'tap').map(e => e.key)")
+        if taps[:2] != [None, "1"]:
+            fail("the title's taps, beside the menu and on its first line, typed %s" % taps[:2])
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'editing' && e.on)", 20,
+                      "the name editor")
+        if page.centre("#keys button[data-key='Enter']") is None or page.centre(
+                "#keys button[data-key='1']") is not None:
+            fail("the editor's keys are not shown in place of the menu's")
+        expect_layout_fits(page, "upright, typing a name")
+        page.use_phone(844, 390)
+        expect_layout_fits(page, "sideways, typing a name")
+        page.use_phone(390, 844)
+        slot_row = next(row for row in range(11, 17) if not cp437_row(page, row)[29:44].strip(" _"))
+        tap_row(page, 12)  # brings up the system's keyboard
+        page.wait_for("document.activeElement.id === 'name-field'", 5, "the name field's focus")
+        page.call("Input.insertText", text="Tap")
+        page.call("Input.imeSetComposition", text="x", selectionStart=1, selectionEnd=1)
+        page.call("Input.insertText", text="\u00f3\u20ac")  # composed; the euro sign has no CP437 form
+        tap_key(page, "ArrowLeft")
+        tap_key(page, "Backspace")
+        tap_key(page, "End")
+        page.call("Input.insertText", text="!")
+        page.wait_for("window.vorkadel.screenText()[%d].substr(29, 4) === 'Ta\\xa2!'" % (slot_row - 1),
+                      5, "the typed name in its row")
+        tap_key(page, "Enter")
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'editing' && !e.on)", 5,
+                      "the end of the name entry")
+        if page.evaluate("document.activeElement.id") == "name-field":
+            fail("the name field keeps the focus after the name entry")
+        page.wait_for("window.vorkadel.screenText()[24].includes('Druk op ESCAPE')", 5,
+                      "the ESC prompt")
+        tap_key(page, "Escape")
+        page.wait_for("window.vorkadel.screenText()[19].includes('MAAK UW KEUZE')", 10,
+                      "the title screen after ESC")
+        stored = bytes(page.evaluate("window.vorkadel.exportHighScores().then(b => Array.from(b))"))
+        if "Ta\u00f3!" not in names_in(stored):
+            fail("the stored table holds %s" % names_in(stored))
+        if page.evaluate("[scrollX, scrollY]") != [0, 0]:
+            fail("the page scrolled while playing (the name field's focus, say)")
+    finally:
+        page.close()
+
+
+FAKE_PAD = """
+window.fakePad = { index: 0, id: 'test pad', connected: true, mapping: 'standard', timestamp: 0,
+  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+Navigator.prototype.getGamepads = function () { return [window.fakePad, null, null, null]; };
+"""
+
+
+def pad_press(page, index):
+    """The fake pad's button down until the page has looked at it, then up until it has again."""
+    looked = "new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))"
+    page.evaluate("window.fakePad.buttons[%d].pressed = true;"
+                  " window.dispatchEvent(new Event('gamepadconnected')); %s" % (index, looked))
+    page.evaluate("window.fakePad.buttons[%d].pressed = false; %s" % (index, looked))
+
+
+def test_gamepad(server):
+    """The d-pad's up chooses 1, the south button fires, the east one is ESC."""
+    page = Browser(server.url(), before_page_script=FAKE_PAD)
+    try:
+        wait_until_still(page)
+        play_shots(page, choose=lambda p: pad_press(p, 12), fire=lambda p: pad_press(p, 0),
+                   count=1)
+        pad_press(page, 1)
+        wait_key_taken(page, 27)
+        page.wait_for("window.vorkadel.screenText()[19].includes('MAAK UW KEUZE')", 10,
+                      "the title screen after ESC")
+        presses = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'pad').map(e => e.index)")
+        if presses.count(1) != 1 or presses.count(12) != 1:
+            fail("a held button typed more than once: %s" % presses)
+    finally:
+        page.close()
+
+
+def test_focus(server):
+    """Tab goes from the game to the on-screen keys and the controls, which keep their keys; ESC
+    there gives the game its keys back; an on-screen key is pressed with Enter."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        active = lambda: page.evaluate("document.activeElement.id || document.activeElement.dataset.key || ''")
+        page.type_key("TAB")
+        if active() != "screen-box":
+            fail("Tab from nowhere lands on %r, not the game" % active())
+        for _ in range(7):
+            page.type_key("TAB")
+        if active() != "volume":
+            fail("seven more Tabs land on %r, not the volume" % active())
+        page.type_key("RIGHT")
+        page.type_key("2")
+        page.type_key("ESC")
+        if active() != "screen-box":
+            fail("ESC on a control gives the focus to %r, not the game" % active())
+        if page.evaluate("document.getElementById('volume').value") != "51":
+            fail("the volume did not take its arrow key")
+        taken = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'key_taken').length")
+        if taken or tone_count(page, BEEP):
+            fail("keys for the controls reached the game (%d taken, %d beeps)"
+                 % (taken, tone_count(page, BEEP)))
+        page.type_key("TAB")
+        page.type_key("TAB")
+        if active() != "2":
+            fail("two Tabs from the game land on %r, not the key 2" % active())
+        page.type_key("ENTER")
+        wait_key_taken(page, ord("2"))
+        page.wait_for("window.vorkadel.screenText()[4].includes('INSTRUKTIES')", 10,
+                      "the instructions")
+        page.type_key("ESC")  # the focus is on the key 2: the game does not see it ...
+        page.type_key("ESC")  # ... and then it does
+        page.wait_for("window.vorkadel.screenText()[19].includes('MAAK UW KEUZE')", 10,
+                      "the title screen after ESC")
+        escapes = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'key_taken' && e.character === 27).length")
+        if escapes != 1:
+            fail("the game took %d ESC, not 1" % escapes)
     finally:
         page.close()
 
@@ -425,6 +610,12 @@ def main():
             test_menu_keys(server, tools)
         elif case == "whole_game":
             test_whole_game(server)
+        elif case == "touch_game":
+            test_touch_game(server)
+        elif case == "gamepad":
+            test_gamepad(server)
+        elif case == "focus":
+            test_focus(server)
         elif case == "imports":
             test_imports(server)
         elif case == "one_origin":

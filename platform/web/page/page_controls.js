@@ -89,9 +89,6 @@ var VorkadelPage = (() => {
     showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); };
-    for (const control of document.querySelectorAll('#controls button, #controls input')) {
-      control.addEventListener('focus', () => control.blur());
-    }
     const startSound = () => {
       startAudio();
       VorkadelAudio.resume();
@@ -119,7 +116,7 @@ var VorkadelPage = (() => {
     lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
     storeFile: VorkadelFolder.storeFile,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
-    warn,
+    warn, nameEditing: VorkadelTouch.nameEditing,
   };
 })();
 
