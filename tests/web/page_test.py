@@ -568,6 +568,10 @@ def test_replay(server, tools):
             time.sleep(0.5)
         played = tones_laid_out(page)
         replay = bytes(page.evaluate("Array.from(window.vorkadel.exportReplay())"))
+        offered = page.evaluate("fetch(document.querySelector('#status a[download]').href)"
+                                ".then(r => r.arrayBuffer()).then(b => Array.from(new Uint8Array(b)))")
+        if bytes(offered) != replay:
+            fail("the ended run's link does not offer its replay")
         stored = stored_table(page)
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "page.vkr")

@@ -20,6 +20,7 @@ var VorkadelPage = (() => {
   const status = document.getElementById('status');
   function programEnded(exitStatus) {
     status.textContent = 'The program has ended (exit status ' + exitStatus + '). Reload the page to start it again.';
+    VorkadelReplay.offerDownload(status);
     note({ ev: 'ended', status: exitStatus });
   }
 
@@ -66,19 +67,13 @@ var VorkadelPage = (() => {
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
     byId('import').onclick = () => chooser.click();
-    // A file too large to be a high-score file is not read at all.
+    // A file too large to be a high-score file is not read at all; a replay is shown instead.
     chooser.onchange = async () => {
       const file = chooser.files[0];
       chooser.value = '';
       if (!file) return;
+      if (await VorkadelReplay.isReplay(file)) return VorkadelReplay.watch(await file.arrayBuffer());
       await importHighScores(file.size <= 114 ? await file.arrayBuffer() : file).catch(() => {});
-    };
-    byId('replay-download').onclick = () =>
-      download(new Blob([VorkadelReplay.lastReplay()]), 'vorkadel.vkr');
-    const replayChooser = byId('replay-file');
-    byId('replay-watch').onclick = () => replayChooser.click();
-    replayChooser.onchange = async () => {
-      if (replayChooser.files.length) VorkadelReplay.watch(await replayChooser.files[0].arrayBuffer());
     };
     screenBox.addEventListener('dragover', (event) => event.preventDefault());
     screenBox.addEventListener('drop', async (event) => {

@@ -1,6 +1,6 @@
 // The page's replays: the run's recording, kept in memory as the program hands it over and
-// offered for download; a replay dropped on the page or chosen with its button, shown after a
-// reload of the page (it waits in the tab's session meanwhile).
+// offered for download once the run has ended (window.vorkadel.exportReplay() at any time); a replay dropped on the picture or chosen with the import button, shown
+// after a reload of the page (it waits in the tab's session meanwhile).
 'use strict';
 
 var VorkadelReplay = (() => {
@@ -57,9 +57,22 @@ var VorkadelReplay = (() => {
     document.getElementById('status').textContent = 'The replay cannot be shown: ' + why;
     note({ ev: 'replay_refused', why });
   }
-  function watching() {
-    return takeToWatch().length > 0;
+  // Whether the file begins as a replay does (VORKREPL).
+  async function isReplay(file) {
+    const start = new Uint8Array(await file.slice(0, 8).arrayBuffer());
+    return String.fromCharCode.apply(null, start) === 'VORKREPL';
   }
 
-  return { begin, append, lastReplay, toWatchLength, toWatchInto, watch, refused, watching };
+  // The ended run's replay, as a link behind the page's sentence on the end.
+  function offerDownload(status) {
+    if (!chunks.length) return;
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([lastReplay()]));
+    link.download = 'vorkadel.vkr';
+    link.textContent = 'Download its replay';
+    link.style.color = 'inherit';
+    status.append(' ', link, '.');
+  }
+
+  return { offerDownload, begin, append, lastReplay, toWatchLength, toWatchInto, watch, refused, isReplay };
 })();
