@@ -12,10 +12,10 @@
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
 #include "bench/real_time_machine.h"
+#include "platform/headless/virtual_machine.h"
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/recording_machine.h"
 #include "platform/replay/replay_file_writer.h"
-#include "platform/headless/virtual_machine.h"
 #include "program_version.h"
 #include "tools/vorkadel-script/replay_proof.h"
 
@@ -64,8 +64,8 @@ std::vector<std::uint8_t> oneGameReplay() {
   ReplayRecorder recorder(sink);
   ShotWatch shots;
   std::ostringstream report;
-  runRecordedStart(machine, posixSystemCalls(), &recorder, &shots,
-                   [](Pc& pc) { runVorkadel(pc); }, report);
+  runRecordedStart(
+      machine, posixSystemCalls(), &recorder, &shots, [](Pc& pc) { runVorkadel(pc); }, report);
   return std::move(sink.bytes());
 }
 

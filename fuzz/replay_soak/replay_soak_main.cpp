@@ -43,9 +43,8 @@ std::uint64_t pictureHash(const ScreenImage& image) {
 void lookEveryHalfSecond(VirtualMachine& machine, std::int64_t until_ns,
                          std::vector<std::uint64_t>& pictures) {
   for (std::int64_t at = LOOK_EVERY_NS; at < until_ns; at += LOOK_EVERY_NS) {
-    machine.scheduleAction(at, [&machine, &pictures] {
-      pictures.push_back(pictureHash(machine.video().snapshot()));
-    });
+    machine.scheduleAction(
+        at, [&machine, &pictures] { pictures.push_back(pictureHash(machine.video().snapshot())); });
   }
 }
 
