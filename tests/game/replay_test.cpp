@@ -7,10 +7,13 @@
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
 #include "platform/core/program_runner.h"
+#include "platform/host/driver_marker.h"
+#include "platform/replay/recorded_start.h"
 #include "platform/replay/recording_machine.h"
 #include "platform/replay/recording_system_calls.h"
 #include "platform/replay/replay_run.h"
 #include "tests/game/game_harness.h"
+#include "tools/vorkadel-script/headless_game.h"
 #include "tools/vorkadel-script/replay_proof.h"
 
 namespace vorkadel {
@@ -177,6 +180,45 @@ TEST(Replay, AWholeGameCutShowsTheShotsBeforeTheCut) {
     shotsBefore = shots;
   }
   EXPECT_GT(shotsBefore, 10u);
+}
+
+// A Hercules card without its driver: the recorded run runs the driver and starts afresh, so the
+// replay holds two starts, which prove as one run.
+TEST(Replay, ARunThatStartsTheDriverAfreshReplaysBothStarts) {
+  TemporaryFolder folder;
+  std::filesystem::copy_file(KWTHERC_BINARY, folder.path() / "KWTHERC.COM");
+  folder.writeFile("VORKADEL.EXE", "MZ");
+  VirtualMachineSettings settings;
+  settings.adapter = VideoAdapter::Hercules;
+  VirtualMachine machine(settings);
+  PlayerLog log;
+  playAlong(machine, planWith([](PlayerPlan& p) { p.menuChoices = ""; }), log);
+  machine.setDeadline(secondsNs(60));
+  MemoryReplaySink sink;
+  sink.write(replayHeader(PROGRAM_VERSION_FOR_TESTS, 0));
+  ReplayRecorder recorder(sink);
+  ShotWatch shots;
+  std::ostringstream report;
+  {
+    const DriverFolderOfTheRun driverFolder;
+    for (;;) {
+      machine.setHerculesDriverResident(herculesDriverResident());
+      const ProgramOutcome outcome = runRecordedStart(
+          machine, posixSystemCalls(), &recorder, &shots, [](Pc& pc) { runVorkadel(pc); }, report);
+      if (!outcome.restart) break;
+      machine.setStartedAfterDriver(outcome.afterDriver);
+    }
+  }
+  ASSERT_EQ(log.menuScreenMode, 3) << report.str();
+  const Replay replay = readWhole(sink.bytes());
+  ASSERT_EQ(replay.starts.size(), 2u);
+  EXPECT_FALSE(replay.starts[0].herculesDriverResident);
+  EXPECT_TRUE(replay.starts[0].restart);
+  EXPECT_TRUE(replay.starts[1].herculesDriverResident);
+  EXPECT_TRUE(replay.starts[1].startedAfterDriver);
+  EXPECT_FALSE(replay.cut);
+  const Proof proof(sink.bytes());
+  EXPECT_EQ(proof.status, 0) << proof.out.str() << proof.errors.str();
 }
 
 // Bytes behind this program's header.
