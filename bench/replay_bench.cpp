@@ -65,7 +65,7 @@ std::vector<std::uint8_t> oneGameReplay() {
   ShotWatch shots;
   std::ostringstream report;
   runRecordedStart(
-      machine, posixSystemCalls(), &recorder, &shots, [](Pc& pc) { runVorkadel(pc); }, report);
+      machine, hostSystemCalls(), &recorder, &shots, [](Pc& pc) { runVorkadel(pc); }, report);
   return std::move(sink.bytes());
 }
 

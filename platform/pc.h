@@ -17,7 +17,7 @@
 namespace vorkadel {
 
 struct Pc {
-  explicit Pc(Machine& pcMachine) : Pc(pcMachine, posixSystemCalls()) {}
+  explicit Pc(Machine& pcMachine) : Pc(pcMachine, hostSystemCalls()) {}
   // With other system calls for the files than the real ones (tests inject failures).
   Pc(Machine& pcMachine, SystemCalls& systemCalls)
       : screen(pcMachine, errors),

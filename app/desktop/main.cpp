@@ -1,4 +1,4 @@
-// VORKADEL.EXE: the game on the real machine.
+// VORKADEL.EXE: the game on the real machine, started in its game folder.
 
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
   vorkadel::ShotWatch shots;
   return vorkadel::runOnRealMachine(
-      argc, argv, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
+      argv[0], {argv + 1, argv + argc}, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
 }

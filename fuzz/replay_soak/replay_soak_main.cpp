@@ -105,7 +105,7 @@ std::string runOnce(const fs::path& folder, std::mt19937_64& random, Tally& tall
   fs::current_path(folder);
   auto start = std::chrono::steady_clock::now();
   try {
-    runRecordedStart(played, posixSystemCalls(), &recorder, &playedShots, program, report);
+    runRecordedStart(played, hostSystemCalls(), &recorder, &playedShots, program, report);
   } catch (const VirtualTimeUp&) {
     return "the recorded run did not end in time";
   }

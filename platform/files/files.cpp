@@ -14,7 +14,7 @@ constexpr std::int16_t LAST_FILE_NUMBER = 255;
 
 }  // namespace
 
-Files::Files(Errors& errors) : Files(errors, posixSystemCalls()) {}
+Files::Files(Errors& errors) : Files(errors, hostSystemCalls()) {}
 
 Files::Files(Errors& errors, SystemCalls& systemCalls)
     : errors_(errors), systemCalls_(systemCalls) {}

@@ -85,7 +85,7 @@ class PosixSystemCalls final : public SystemCalls {
 
 }  // namespace
 
-SystemCalls& posixSystemCalls() {
+SystemCalls& hostSystemCalls() {
   static PosixSystemCalls calls;
   return calls;
 }

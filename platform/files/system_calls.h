@@ -45,7 +45,7 @@ class SystemCalls {
   virtual int unlockTable(int fd) = 0;
 };
 
-// The real calls of this process.
-SystemCalls& posixSystemCalls();
+// The real calls of this process, on the host it was built for (POSIX, Windows, the page).
+SystemCalls& hostSystemCalls();
 
 }  // namespace vorkadel

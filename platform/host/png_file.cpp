@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/host_names.h"
+
 namespace vorkadel {
 
 namespace {
@@ -28,7 +30,7 @@ bool writePng(const std::string& path, const GrayPicture& picture,
     setError(error, "empty picture");
     return false;
   }
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  std::unique_ptr<std::FILE, FileCloser> file(openHostFile(path, "wb"));
   if (!file) {
     setError(error, std::strerror(errno));
     return false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/host_names.h"
 #include "platform/core/program_exit.h"
 #include "platform/programs/dos_commands.h"
 #include "platform/programs/host_processes.h"
@@ -14,8 +15,8 @@ namespace vorkadel {
 namespace {
 
 std::string commandInterpreter() {
-  const char* comspec = std::getenv("COMSPEC");
-  return comspec != nullptr && *comspec != '\0' ? comspec : defaultInterpreter();
+  const std::optional<std::string> comspec = environmentValue("COMSPEC");
+  return comspec && !comspec->empty() ? *comspec : defaultInterpreter();
 }
 
 }  // namespace

@@ -24,11 +24,6 @@ std::string localDateTime() {
   return text;
 }
 
-// The host's own file calls (POSIX, or Windows' with wide names and binary files).
-SystemCalls& hostCalls() {
-  return posixSystemCalls();
-}
-
 std::string hostName(const std::filesystem::path& path) {
   const std::u8string name = path.u8string();
   return std::string(name.begin(), name.end());
@@ -50,8 +45,8 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem
     std::string name = stem;
     if (same > 1) name += '-' + std::to_string(same);
     const std::filesystem::path path = folder / (name + REPLAY_EXTENSION);
-    const int fd =
-        hostCalls().open(hostName(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = hostSystemCalls().open(hostName(path).c_str(),
+                                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd == -EEXIST) continue;
     if (fd < 0) {
       error = "cannot make a replay file in " + folder.string() + ": " + std::strerror(-fd);
@@ -67,11 +62,11 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem
 
 std::unique_ptr<ReplayFileWriter> ReplayFileWriter::append(const std::filesystem::path& path,
                                                            std::string& error) {
-  const int fd = hostCalls().open(hostName(path).c_str(), O_WRONLY | O_CLOEXEC, 0);
+  const int fd = hostSystemCalls().open(hostName(path).c_str(), O_WRONLY | O_CLOEXEC, 0);
   struct stat status {};
-  const int statResult = fd < 0 ? fd : hostCalls().fstat(fd, status);
+  const int statResult = fd < 0 ? fd : hostSystemCalls().fstat(fd, status);
   if (statResult < 0) {
-    if (fd >= 0) hostCalls().close(fd);
+    if (fd >= 0) hostSystemCalls().close(fd);
     error = "cannot write on the replay " + path.string() + ": " + std::strerror(-statResult);
     return nullptr;
   }
@@ -85,7 +80,7 @@ ReplayFileWriter::~ReplayFileWriter() {
   }
   wake_.notify_one();
   thread_.join();
-  hostCalls().close(fd_);
+  hostSystemCalls().close(fd_);
 }
 
 void ReplayFileWriter::write(std::vector<std::uint8_t>&& bytes) {
@@ -102,7 +97,7 @@ void ReplayFileWriter::write(std::vector<std::uint8_t>&& bytes) {
 
 bool ReplayFileWriter::writeAtEnd(std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
-    const std::int64_t wrote = hostCalls().pwrite(fd_, bytes, end_);
+    const std::int64_t wrote = hostSystemCalls().pwrite(fd_, bytes, end_);
     if (wrote <= 0) return false;
     end_ += wrote;
     bytes = bytes.subspan(static_cast<std::size_t>(wrote));

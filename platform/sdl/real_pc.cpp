@@ -13,6 +13,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/core/host_names.h"
 #include "platform/core/program_runner.h"
 #include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
@@ -74,10 +75,10 @@ StartEnvironment takeStartEnvironment(const char* argv0) {
   environment.herculesDriverResident = herculesDriverResident();
   const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
   environment.videoDriverChosen = videoDriver != nullptr && videoDriver[0] != '\0';
-  const char* tracePath = std::getenv("VORKADEL_TRACE");
-  if (tracePath != nullptr) environment.tracePath = tracePath;
-  if (const char* replay = std::getenv(REPLAY_OF_THE_RUN); replay && environment.afterDriver) {
-    environment.replayOfTheRun = replay;
+  environment.tracePath = environmentValue("VORKADEL_TRACE").value_or("");
+  if (std::optional<std::string> replay = environmentValue(REPLAY_OF_THE_RUN);
+      replay && environment.afterDriver) {
+    environment.replayOfTheRun = *replay;
   }
   ::unsetenv(REPLAY_OF_THE_RUN);
   return environment;
@@ -216,10 +217,9 @@ std::optional<Replay> readWatchedReplay(const std::string& path) {
 
 // The environment is written only here, while this is the process's only thread: before SDL
 // and the game start, and after they have ended, just before the fresh start's exec.
-int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& program,
-                     ShownOutcomes& shown) {
-  const StartEnvironment environment = takeStartEnvironment(argc > 0 ? argv[0] : nullptr);
-  const std::vector<std::string> words(argv + 1, argv + argc);
+int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
+                     const std::function<void(Pc&)>& program, ShownOutcomes& shown) {
+  const StartEnvironment environment = takeStartEnvironment(argv0);
   // The fresh start after the driver reads the same file for the same player's command, which
   // has shown its warnings once already.
   std::ostream silenced(nullptr);
@@ -264,7 +264,7 @@ int runOnRealMachine(int argc, char** argv, const std::function<void(Pc&)>& prog
     }
     outcome = runWithDisplay(settings, environment, [&](RealMachine& machine) {
       if (watched) return watchReplay(machine, *watched, program);
-      return runRecordedStart(machine, posixSystemCalls(), recorder ? &*recorder : nullptr, &shown,
+      return runRecordedStart(machine, hostSystemCalls(), recorder ? &*recorder : nullptr, &shown,
                               program, std::cerr);
     });
     if (!outcome) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/settings.h"
 
+#include "platform/sdl/settings_file.h"
 #include "program_version.h"
 
 namespace vorkadel {
@@ -66,9 +67,8 @@ std::string settingsHelp(std::string_view command) {
          "  --replay FILE          show a recorded run at its own pace, with its tones:\n"
          "                         SPACE pauses, ESC ends\n"
          "  --help                 this text\n"
-         "  --version              the program's version\n"
-         "The same settings, read at every start from $XDG_CONFIG_HOME/vorkadel/vorkadel.conf\n"
-         "(~/.config/vorkadel/vorkadel.conf when XDG_CONFIG_HOME is not set), one a line:\n"
+         "  --version              the program's version\n" +
+         std::string(hostSettingsFileHelp()) +
          "  video = hercules       ('#' starts a comment; fullscreen = yes, mute = no)\n"
          "The command line wins over the file.\n"
          "Ctrl+F5 saves a picture of the screen in screenshots/.\n"

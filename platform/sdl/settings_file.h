@@ -37,6 +37,8 @@ std::optional<std::string> settingsFilePath(const char* xdgConfigHome, const cha
 // Where this host keeps the settings file: settingsFilePath of the environment here, the
 // player's roaming application data on Windows.
 std::optional<std::string> hostSettingsFilePath();
+// The help's words for that place, ending in "one a line:\n".
+std::string_view hostSettingsFileHelp();
 
 // What this host's reading of a file found: only a regular file is read, without waiting for
 // a FIFO or a device, and of it at most the bytes asked for.

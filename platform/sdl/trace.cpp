@@ -2,6 +2,8 @@
 
 #include <cinttypes>
 
+#include "platform/core/host_names.h"
+
 namespace vorkadel {
 
 namespace {
@@ -19,7 +21,7 @@ std::string jsonString(const std::string& text) {
 }  // namespace
 
 std::unique_ptr<Trace> Trace::open(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = openHostFile(path, "wb");
   if (file == nullptr) return nullptr;
   auto trace = std::make_unique<Trace>();
   trace->file_.reset(file);

@@ -56,7 +56,7 @@ class PageSystemCalls final : public SystemCalls {
   }
 
  private:
-  SystemCalls& memory_ = posixSystemCalls();
+  SystemCalls& memory_ = hostSystemCalls();
 };
 
 }  // namespace

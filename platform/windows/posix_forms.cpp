@@ -10,13 +10,14 @@
 #include "platform/windows/utf16.h"
 
 int setenv(const char* name, const char* value, int overwrite) {
-  if (overwrite == 0 && std::getenv(name) != nullptr) return 0;
-  return ::_putenv_s(name, value) == 0 ? 0 : -1;
+  const std::wstring wideName = vorkadel::widened(name);
+  if (overwrite == 0 && ::_wgetenv(wideName.c_str()) != nullptr) return 0;
+  return ::_wputenv_s(wideName.c_str(), vorkadel::widened(value).c_str()) == 0 ? 0 : -1;
 }
 
 // An empty value removes the variable from the C runtime's environment.
 int unsetenv(const char* name) {
-  return ::_putenv_s(name, "") == 0 ? 0 : -1;
+  return ::_wputenv_s(vorkadel::widened(name).c_str(), L"") == 0 ? 0 : -1;
 }
 
 char* mkdtemp(char* pattern) {

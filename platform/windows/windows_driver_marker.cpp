@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/host_names.h"
 #include "platform/host/driver_marker.h"
 #include "platform/windows/utf16.h"
 
@@ -23,8 +24,7 @@ constexpr const char* MARKER_NAME = "hercules-driver";
 constexpr std::string_view MARKER_TEXT = "resident\n";
 
 std::string namedFolder() {
-  const char* named = std::getenv(DRIVER_FOLDER_VARIABLE);
-  return named != nullptr ? std::string(named) : std::string();
+  return environmentValue(DRIVER_FOLDER_VARIABLE).value_or("");
 }
 
 // A file or folder itself: a junction or a symbolic link in its place does not count.

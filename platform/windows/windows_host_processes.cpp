@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <optional>
 
 #include "platform/files/dos_names.h"
@@ -72,8 +73,7 @@ DWORD waitForEnd(const PROCESS_INFORMATION& process) {
 }
 
 [[noreturn]] void failLoad(const std::string& dosName, int errnoValue) {
-  std::fprintf(stderr, "VORKADEL: cannot load %s: %s\n", dosName.c_str(),
-               std::strerror(errnoValue));
+  std::cerr << "VORKADEL: cannot load " << dosName << ": " << std::strerror(errnoValue) << '\n';
   std::exit(errnoValue == ENOMEM ? LOAD_OUT_OF_MEMORY_STATUS : LOAD_FAILED_STATUS);
 }
 

@@ -12,4 +12,9 @@ std::optional<std::string> hostSettingsFilePath() {
   return *folder + "\\vorkadel\\vorkadel.conf";
 }
 
+std::string_view hostSettingsFileHelp() {
+  return "The same settings, read at every start from %APPDATA%\\vorkadel\\vorkadel.conf, one a\n"
+         "line:\n";
+}
+
 }  // namespace vorkadel

@@ -2,8 +2,11 @@
 // waitable timer where Windows has one (10 since 1803), and the 1 ms timer resolution while the
 // program runs, for the other waits (a nap on an empty poll) and as the fallback.
 
-#include <timeapi.h>
+// windows.h first: the other Windows headers need it.
+// clang-format off
 #include <windows.h>
+#include <timeapi.h>
+// clang-format on
 
 #include "platform/host/real_time.h"
 

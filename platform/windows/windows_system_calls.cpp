@@ -149,7 +149,7 @@ class WindowsSystemCalls final : public SystemCalls {
 
 }  // namespace
 
-SystemCalls& posixSystemCalls() {
+SystemCalls& hostSystemCalls() {
   static WindowsSystemCalls calls;
   return calls;
 }

@@ -46,7 +46,7 @@ class TableLock : public InTemporaryDirectory {
 
   std::int16_t caught = 0;
   Errors errors;
-  SystemCalls& calls = posixSystemCalls();
+  SystemCalls& calls = hostSystemCalls();
 };
 
 int openTable() {
@@ -121,7 +121,7 @@ TEST_F(TableLock, AStoppedHolderDelaysASaveAndALoadByAboutASecond) {
   ASSERT_GE(holder, 0);
   if (holder == 0) {
     const int fd = openTable();
-    const char locked = posixSystemCalls().lockTable(fd, true, 0) == 0 ? 'L' : 'N';
+    const char locked = hostSystemCalls().lockTable(fd, true, 0) == 0 ? 'L' : 'N';
     if (::write(ready[1], &locked, 1) != 1) ::_exit(1);
     ::raise(SIGSTOP);
     ::_exit(0);

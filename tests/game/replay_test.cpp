@@ -31,7 +31,7 @@ struct RecordedGame {
     ReplayRecorder recorder(sink);
     ShotWatch watch;
     RecordingMachine machine(vm, recorder, &watch);
-    RecordingSystemCalls calls(posixSystemCalls(), recorder);
+    RecordingSystemCalls calls(hostSystemCalls(), recorder);
     Pc pc(machine, calls);
     outcome = runProgramStart([&pc] { runVorkadel(pc); }, report);
     machine.stop(outcome.restart, outcome.status);
@@ -204,7 +204,7 @@ TEST(Replay, ARunThatStartsTheDriverAfreshReplaysBothStarts) {
     for (;;) {
       machine.setHerculesDriverResident(herculesDriverResident());
       const ProgramOutcome outcome = runRecordedStart(
-          machine, posixSystemCalls(), &recorder, &shots, [](Pc& pc) { runVorkadel(pc); }, report);
+          machine, hostSystemCalls(), &recorder, &shots, [](Pc& pc) { runVorkadel(pc); }, report);
       if (!outcome.restart) break;
       machine.setStartedAfterDriver(outcome.afterDriver);
     }

@@ -220,7 +220,7 @@ TEST(HighScoreScreen, HeaderPromptsAndFrameBars) {
     SCOPED_TRACE(c.display == test::Display::Cga ? "CGA" : "Hercules");
     test::TemporaryFolder directory;
     test::writeBytes("VORKADEL.HS", {});
-    test::ScoreRig rig(posixSystemCalls(), c.display);
+    test::ScoreRig rig(hostSystemCalls(), c.display);
     rig.vars.round.totalScore = 3;
     std::string namePrompt;
     rig.vm.scheduleAction(900 * MS, [&] { namePrompt = rig.cells(20, 33, 15); });

@@ -31,7 +31,7 @@ Bytes concat(std::initializer_list<Bytes> parts);
 // The game after the start-up in the CGA mode (or the Hercules mode, its driver resident),
 // with the file services' system calls given.
 struct ScoreRig : GameRig {
-  explicit ScoreRig(SystemCalls& systemCalls = posixSystemCalls(), Display display = Display::Cga)
+  explicit ScoreRig(SystemCalls& systemCalls = hostSystemCalls(), Display display = Display::Cga)
       : GameRig(display, systemCalls) {}
 
   std::vector<std::string> rows();  // rows 1 to 25 at index 0 to 24, CP437 bytes

@@ -45,7 +45,7 @@ class FaultySystemCalls final : public SystemCalls {
   // The errno the call is to fail with, or 0 when it is to be made.
   int injectedFailure(Call kind);
 
-  SystemCalls& real_ = posixSystemCalls();
+  SystemCalls& real_ = hostSystemCalls();
   std::vector<Call> calls_;
   std::array<int, CALL_KINDS> kindCounts_{};
   Call failKind_ = Call::Open;

@@ -43,7 +43,7 @@ std::vector<ScheduledTone> VirtualStart::tonesOf(std::int32_t freq_hz) const {
   return found;
 }
 
-GameRig::GameRig(Display display) : GameRig(display, posixSystemCalls()) {}
+GameRig::GameRig(Display display) : GameRig(display, hostSystemCalls()) {}
 
 GameRig::GameRig(Display display, SystemCalls& systemCalls)
     : VirtualStart(settingsFor(display), systemCalls) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "platform/core/host_names.h"
 #include "platform/core/program_runner.h"
 #include "platform/files/dos_names.h"
 #include "platform/host/driver_marker.h"
@@ -15,7 +16,7 @@
 namespace vorkadel {
 
 DriverFolderOfTheRun::DriverFolderOfTheRun() {
-  if (const char* named = std::getenv(DRIVER_FOLDER_VARIABLE)) previous_ = named;
+  previous_ = environmentValue(DRIVER_FOLDER_VARIABLE);
   std::string pattern = (std::filesystem::temp_directory_path() / "vorkadel-run-XXXXXX").string();
   if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
   // Without a folder of its own the driver has nowhere to go: it fails as on a full disk.
