@@ -1,25 +1,28 @@
 """The web build in a headless Chromium, driven over the DevTools protocol.
 
-Serves a build folder on 127.0.0.1, starts Debian's chromium with a fresh profile on a page of
-it, and offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard
-would, reading the canvas, reloading, the page's own timing log (window.vorkadel.log), and more
-pages of the same profile, which share the origin's storage.
+Serves a build folder's page on 127.0.0.1 with the project's own server
+(tools/web/serve_page.py), starts Debian's chromium with a fresh profile on a page of it, and
+offers what the tests and benchmarks need: evaluating script, typing keys as a keyboard would,
+reading the canvas, reloading, the page's own timing log (window.vorkadel.log), and more pages
+of the same profile, which share the origin's storage.
 """
 
 import base64
-import functools
-import http.server
 import json
 import os
 import shutil
-import socketserver
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.request
 
 import websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "web"))
+import serve_page  # noqa: E402
 
 # Keys by the names the tests use: (key, code, text, Windows virtual key code).
 KEYS = {
@@ -42,21 +45,12 @@ def key_press(name):
     return (name, "", name, 0)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".js": "text/javascript"})
-
-    def log_message(self, *args):
-        pass
-
-
 class PageServer:
-    """The build folder over HTTP on a port of its own choosing."""
+    """The page's files of the build folder over HTTP on a port of its own choosing."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        socketserver.ThreadingTCPServer.allow_reuse_address = True
-        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+    def __init__(self, folder, handler=None):
+        """handler, when given, is a subclass of serve_page.handler_for(folder) to serve with."""
+        self.httpd = serve_page.make_server(folder, 0, quiet=True, handler=handler)
         self.port = self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 

@@ -3,6 +3,7 @@
 //   draw_icon --svg FILE.svg
 //   draw_icon --png SIZE FILE.png
 //   draw_icon --header SIZE FILE.h   the PNG's grey and alpha bytes, for the window's icon
+//   draw_icon --maskable-png SIZE FILE.png   the web page's maskable icon
 
 #include <png.h>
 
@@ -37,13 +38,12 @@ bool writeSvg(const std::string& path) {
   return static_cast<bool>(file.flush());
 }
 
-bool writeIconPng(const std::string& path, int size) {
+bool writeIconPng(const std::string& path, int size, std::vector<std::uint8_t> pixels) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                              &std::fclose);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<std::uint8_t> pixels = iconPixels(size);
   std::vector<png_bytep> rows;
   for (int y = 0; y < size; ++y) {
     rows.push_back(pixels.data() +
@@ -85,13 +85,21 @@ int main(int argc, char** argv) {
   bool written = false;
   if (args.size() == 2 && args[0] == "--svg") {
     written = vorkadel::writeSvg(args[1]);
-  } else if (args.size() == 3 && (args[0] == "--png" || args[0] == "--header")) {
+  } else if (args.size() == 3 &&
+             (args[0] == "--png" || args[0] == "--maskable-png" || args[0] == "--header")) {
     const int size = std::atoi(args[1].c_str());
-    written = size > 0 && size <= vorkadel::MAX_SIZE &&
-              (args[0] == "--png" ? vorkadel::writeIconPng(args[2], size)
-                                  : vorkadel::writeIconHeader(args[2], size));
+    if (size > 0 && size <= vorkadel::MAX_SIZE) {
+      if (args[0] == "--header") {
+        written = vorkadel::writeIconHeader(args[2], size);
+      } else {
+        written = vorkadel::writeIconPng(
+            args[2], size,
+            args[0] == "--png" ? vorkadel::iconPixels(size) : vorkadel::maskableIconPixels(size));
+      }
+    }
   } else {
-    std::cerr << "usage: draw_icon --svg FILE.svg | --png SIZE FILE.png | --header SIZE FILE.h\n";
+    std::cerr << "usage: draw_icon --svg FILE.svg | --png SIZE FILE.png | --maskable-png SIZE "
+                 "FILE.png | --header SIZE FILE.h\n";
     return 2;
   }
   if (!written) std::cerr << "draw_icon: cannot write " << args.back() << '\n';

@@ -13,5 +13,8 @@ inline constexpr double ICON_DISC_RADIUS = 200;
 
 // Grey and alpha per pixel, row by row, each the share of the pixel's subsamples.
 std::vector<std::uint8_t> iconPixels(int size);
+// The maskable icon (the web page's): a black square, opaque, with the disc inside the
+// central circle that every launcher's mask keeps.
+std::vector<std::uint8_t> maskableIconPixels(int size);
 
 }  // namespace vorkadel

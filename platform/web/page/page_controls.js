@@ -50,9 +50,10 @@ var VorkadelPage = (() => {
     mute.checked = settings.mute;
     applyVolume();
   }
-  // The settings the program read from the address; a refused pair is named in the console.
+  // The settings the program read from the address, and the player's last volume and mute
+  // where the address names neither; a refused pair is named in the console.
   function useSettings(chosen) {
-    Object.assign(settings, chosen);
+    Object.assign(settings, chosen, settings.keptSound());
     showSound();
   }
   function warn(text) {
@@ -62,7 +63,8 @@ var VorkadelPage = (() => {
   function wireControls() {
     const byId = (id) => document.getElementById(id);
     byId('fullscreen').onclick = toggleFullscreen;
-    byId('screenshot').onclick = () => canvas.toBlob((png) => download(png, 'vorkadel.png'));
+    byId('screenshot').onclick = async () =>
+      download(new Blob([await VorkadelPicture.png()], { type: 'image/png' }), 'vorkadel.png');
     byId('export').onclick = async () =>
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
@@ -82,8 +84,8 @@ var VorkadelPage = (() => {
       if (file) VorkadelReplay.watch(await file.arrayBuffer());
     });
     showSound();
-    volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); };
-    mute.onchange = () => { settings.mute = mute.checked; applyVolume(); };
+    volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
+    mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
     const startSound = () => {
       startAudio();
       VorkadelAudio.resume();
@@ -98,7 +100,7 @@ var VorkadelPage = (() => {
 
   window.vorkadel = {
     exportHighScores, importHighScores, log: VorkadelLog.entries, settings,
-    screenText: VorkadelScreen.screenText,
+    screenText: VorkadelScreen.screenText, picture: VorkadelPicture.png,
     exportReplay: VorkadelReplay.lastReplay, watchReplay: VorkadelReplay.watch,
   };
   return {
@@ -114,7 +116,3 @@ var VorkadelPage = (() => {
     warn, nameEditing: VorkadelTouch.nameEditing,
   };
 })();
-
-Module.onAbort = (what) => {
-  document.getElementById('status').textContent = 'The program stopped: ' + what;
-};

@@ -1,5 +1,5 @@
-// The canvas: its backing store is the native picture, lit pixels in the monitor's colour; CSS
-// scales it. It also keeps the characters last printed into the text cells, for tests.
+// The canvas: its backing store is the native picture, lit pixels in the monitor's colour; the
+// view shows it scaled. It also keeps the characters last printed into the text cells, for tests.
 'use strict';
 
 var VorkadelScreen = (() => {
@@ -14,7 +14,7 @@ var VorkadelScreen = (() => {
     return textMode ? colour.map((c) => Math.floor((c * 192) / 256)) : colour;
   }
 
-  // Canvas: the backing store is the native picture; CSS scales it.
+  // Canvas: the backing store is the native picture.
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   let frame = null;
@@ -37,6 +37,7 @@ var VorkadelScreen = (() => {
     const texels = new Uint32Array(frame.data.buffer);
     for (let i = 0; i < grey.length; ++i) texels[i] = grey[i] ? lit : dark;
     context.putImageData(frame, 0, 0);
+    VorkadelView.show(grey, lit);
     note({ ev: 'frame', change: changeCount, width, height });
   }
 

@@ -1,5 +1,37 @@
 // The page's settings: the defaults until the program has read the page's address
-// (?video=hercules&monitor=amber&volume=30&mute) by the desktop's rule and set them.
+// (?video=hercules&monitor=amber&volume=30&mute) by the desktop's rule and set them. The
+// volume and mute the player last chose are kept in the browser (local storage) and hold
+// where the address names neither.
 'use strict';
 
-var VorkadelSettings = { hercules: false, monitor: 'white', volume: 50, mute: false };
+var VorkadelSettings = (() => {
+  const KEPT = 'vorkadel-sound';
+  const settings = { hercules: false, monitor: 'white', volume: 50, mute: false };
+
+  // The kept volume and mute that the address leaves open.
+  settings.keptSound = () => {
+    let kept = {};
+    try {
+      kept = JSON.parse(localStorage.getItem(KEPT) || '{}') || {};
+    } catch (error) {
+      return {};
+    }
+    const address = new URLSearchParams(location.search);
+    const sound = {};
+    if (!address.has('volume') && Number.isInteger(kept.volume) && kept.volume >= 0 && kept.volume <= 100) {
+      sound.volume = kept.volume;
+    }
+    if (!address.has('mute') && typeof kept.mute === 'boolean') sound.mute = kept.mute;
+    return sound;
+  };
+  // Called when the player moves the volume or the mute switch.
+  settings.keepSound = () => {
+    try {
+      localStorage.setItem(KEPT, JSON.stringify({ volume: settings.volume, mute: settings.mute }));
+    } catch (error) {
+      // A browser that keeps nothing forgets the choice at the next visit.
+    }
+  };
+
+  return settings;
+})();

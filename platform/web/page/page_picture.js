@@ -1,0 +1,82 @@
+// The native picture as the desktop's screenshot writes it: an 8-bit grey PNG of the screen's
+// pixels (lit 255, dark 0) with the old monitor's 4:3 shape in its pHYs chunk, so that a
+// viewer shows it as it looked.
+'use strict';
+
+var VorkadelPicture = (() => {
+  const canvas = document.getElementById('screen');
+  const LIT = 255;
+  // A 4:3 picture 0.24 m wide: the width's pixels over 0.24 m, the height's over 0.18 m.
+  const WIDTH_PER_METRE_DIVISOR = 24;
+  const HEIGHT_PER_METRE_DIVISOR = 18;
+
+  const CRC_TABLE = (() => {
+    const table = new Uint32Array(256);
+    for (let n = 0; n < 256; ++n) {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      table[n] = c >>> 0;
+    }
+    return table;
+  })();
+  function crc32(bytes) {
+    let c = 0xffffffff;
+    for (let i = 0; i < bytes.length; ++i) c = CRC_TABLE[(c ^ bytes[i]) & 255] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  }
+  function chunk(type, body) {
+    const out = new Uint8Array(12 + body.length);
+    const view = new DataView(out.buffer);
+    view.setUint32(0, body.length);
+    for (let i = 0; i < 4; ++i) out[4 + i] = type.charCodeAt(i);
+    out.set(body, 8);
+    view.setUint32(8 + body.length, crc32(out.subarray(4, 8 + body.length)));
+    return out;
+  }
+  function fields(sizes, values) {
+    const out = new Uint8Array(sizes.reduce((a, b) => a + b, 0));
+    const view = new DataView(out.buffer);
+    let at = 0;
+    sizes.forEach((size, i) => {
+      if (size === 4) view.setUint32(at, values[i]);
+      else view.setUint8(at, values[i]);
+      at += size;
+    });
+    return out;
+  }
+  async function deflate(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  // Each row a filter byte (none) and the grey values; any colour but black is lit.
+  function scanlines() {
+    const width = canvas.width;
+    const height = canvas.height;
+    const rgba = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const rows = new Uint8Array((width + 1) * height);
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const i = 4 * (y * width + x);
+        rows[y * (width + 1) + 1 + x] = rgba[i] | rgba[i + 1] | rgba[i + 2] ? LIT : 0;
+      }
+    }
+    return rows;
+  }
+  // A Promise of the PNG's bytes.
+  async function png() {
+    const width = canvas.width;
+    const height = canvas.height;
+    const parts = [
+      new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]),
+      chunk('IHDR', fields([4, 4, 1, 1, 1, 1, 1], [width, height, 8, 0, 0, 0, 0])),
+      chunk('pHYs', fields([4, 4, 1], [Math.floor((width * 100) / WIDTH_PER_METRE_DIVISOR),
+                                       Math.floor((height * 100) / HEIGHT_PER_METRE_DIVISOR), 1])),
+      chunk('IDAT', await deflate(scanlines())),
+      chunk('IEND', new Uint8Array(0)),
+    ];
+    return new Uint8Array(await new Blob(parts).arrayBuffer());
+  }
+
+  return { png };
+})();

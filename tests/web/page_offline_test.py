@@ -1,0 +1,265 @@
+"""The page as an installable, offline web app, its server and its notices, in headless Chromium
+over the DevTools protocol.
+
+Usage: page_offline_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
+CASE: offline | new_version | installable | serving | notices
+"""
+
+import gzip
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.error
+import urllib.request
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from page_driver import Browser, PageServer  # noqa: E402
+from page_test import expect_canvas, fail, snapshot, wait_until_still, wait_key_taken  # noqa: E402
+
+SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def page_files(folder):
+    return [line.strip() for line in open(os.path.join(folder, "page-files.txt")) if line.strip()]
+
+
+def copy_page(build, folder):
+    for name in page_files(build):
+        shutil.copy(os.path.join(build, name), folder)
+    shutil.copy(os.path.join(build, "page-files.txt"), folder)
+
+
+def wait_offline_ready(page):
+    page.wait_for("window.vorkadel && window.vorkadel.log.some(e => e.ev === 'offline_ready')", 30,
+                  "the service worker to keep the page's files")
+
+
+def start(page, url=None):
+    """A start of the page that the service worker may answer (no cache bypass), once the new
+    document has loaded."""
+    since = len(page.events)
+    if url:
+        page.call("Page.navigate", url=url)
+    else:
+        page.call("Page.reload", ignoreCache=False)
+    deadline = time.time() + 30
+    while not any(e.get("method") == "Page.loadEventFired" for e in page.events[since:]):
+        if time.time() > deadline:
+            fail("the page did not load again")
+        page.evaluate("0")
+        time.sleep(0.02)
+    page.wait_for("!!window.vorkadel", 30, "the page's scripts")
+
+
+def first_visit(server):
+    """A page on its first visit, once its title is still and its files are kept."""
+    page = Browser(server.url())
+    try:
+        page.call("Network.enable")
+        wait_until_still(page)
+        wait_offline_ready(page)
+    except BaseException:
+        page.close()
+        raise
+    return page
+
+
+def test_offline(build, tools):
+    """After one visit, with the server gone and the network cut, a reload plays."""
+    server = PageServer(build)
+    page = first_visit(server)
+    try:
+        server.close()
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+        start(page)
+        wait_until_still(page)
+        expect_canvas(page, snapshot(tools, "cga", [], 5.0), "the title screen offline")
+        page.type_key("2")
+        wait_key_taken(page, ord("2"))
+        wait_until_still(page)
+        expect_canvas(page, snapshot(tools, "cga", [(1.0, "2")], 2.0), "the instructions offline")
+    finally:
+        page.close()
+
+
+def test_new_version(build):
+    """A new build on the host is played from the start after the one that found it, and the
+    page never runs a mix of the two."""
+    folder = tempfile.mkdtemp(prefix="vorkadel-page.")
+    server = PageServer(folder)
+    try:
+        copy_page(build, folder)
+        page = Browser(server.url())
+        try:
+            wait_offline_ready(page)
+            index = os.path.join(folder, "index.html")
+            html = open(index).read().replace("<head>", '<head>\n<meta name="build" content="new">')
+            open(index, "w").write(html)
+            files = [name for name in page_files(build) if name != "service-worker.js"]
+            subprocess.run(["cmake", "-DPAGE_DIR=" + folder, "-DPAGE_FILES=" + ";".join(files),
+                            "-DTEMPLATE=" + os.path.join(SOURCE, "platform/web/page/service-worker.js.in"),
+                            "-P", os.path.join(SOURCE, "platform/web/page/stamp_page.cmake")],
+                           check=True, stdout=subprocess.DEVNULL)
+            marker = "!!document.querySelector('meta[name=build]')"
+            start(page)
+            if page.evaluate(marker):
+                fail("the start that found the new build already shows it: the running page's "
+                     "files came from two builds")
+            page.wait_for("window.vorkadel.log.some(e => e.ev === 'offline_update')", 30,
+                          "the new build's worker to take over")
+            start(page)
+            if not page.evaluate(marker):
+                fail("the next start still shows the old build")
+            wait_until_still(page)
+        finally:
+            page.close()
+    finally:
+        server.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def test_installable(build):
+    """The browser reads the manifest and finds the page installable; every file the page
+    asks for answers (the favicon too); volume and mute are remembered."""
+    server = PageServer(build)
+    page = first_visit(server)
+    try:
+        manifest = page.call("Page.getAppManifest")
+        if manifest.get("errors"):
+            fail("the manifest has errors: %s" % manifest["errors"])
+        if '"VORKADEL"' not in manifest.get("data", "") or '"maskable"' not in manifest["data"]:
+            fail("the browser read no name or no maskable icon: %s" % manifest.get("data"))
+        installable = page.call("Page.getInstallabilityErrors").get("installabilityErrors")
+        if installable:
+            fail("the page is not installable: %s" % installable)
+        failed = [(e["params"]["response"]["url"], e["params"]["response"]["status"])
+                  for e in page.events if e.get("method") == "Network.responseReceived"
+                  and e["params"]["response"]["status"] >= 400]
+        if failed:
+            fail("requests that failed: %s" % failed)
+
+        page.evaluate("(() => { const v = document.getElementById('volume'); v.value = 17;"
+                      " v.dispatchEvent(new Event('input'));"
+                      " const m = document.getElementById('mute'); m.checked = true;"
+                      " m.dispatchEvent(new Event('change')); })()")
+        # The program sets them once it has read the address.
+        shown = "[document.getElementById('volume').value, document.getElementById('mute').checked]"
+        for query, expected in (("", ["17", True]), ("?volume=80", ["80", True]),
+                                ("?volume=80&mute=no", ["80", False])):
+            start(page, server.url(query))
+            try:
+                page.wait_for("JSON.stringify(%s) === '%s'" % (shown, json.dumps(expected).replace(" ", "")),
+                              10)
+            except AssertionError:
+                fail("volume and mute with the address %r: %s, not %s"
+                     % (query, page.evaluate(shown), expected))
+    finally:
+        page.close()
+        server.close()
+
+
+def fetch(url, encoding="gzip", headers=None):
+    request = urllib.request.Request(url, headers=dict({"Accept-Encoding": encoding}, **(headers or {})))
+    try:
+        with urllib.request.urlopen(request, timeout=10) as response:
+            return response.status, response.headers, response.read()
+    except urllib.error.HTTPError as error:
+        return error.code, error.headers, b""
+
+
+def test_serving(build):
+    """Only the page's files answer, with their types, gzipped where they compress, and
+    revalidated at every visit."""
+    server = PageServer(build)
+    base = "http://127.0.0.1:%d/" % server.port
+    try:
+        types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                 ".webmanifest": "application/manifest+json", ".png": "image/png"}
+        for name in page_files(build):
+            status, headers, body = fetch(base + name)
+            plain = open(os.path.join(build, name), "rb").read()
+            extension = os.path.splitext(name)[1]
+            if status != 200 or not headers["Content-Type"].startswith(types[extension]):
+                fail("%s: %s %s" % (name, status, headers["Content-Type"]))
+            if extension != ".png":
+                if headers["Content-Encoding"] != "gzip" or gzip.decompress(body) != plain:
+                    fail("%s is not sent gzipped" % name)
+            if headers["Cache-Control"] != "no-cache":
+                fail("%s: Cache-Control %s" % (name, headers["Cache-Control"]))
+            status, _, _ = fetch(base + name, headers={"If-None-Match": headers["ETag"]})
+            if status != 304:
+                fail("%s: an unchanged file asked again answers %s, not 304" % (name, status))
+        status, headers, body = fetch(base + "?video=hercules", encoding="identity")
+        if status != 200 or headers["Content-Encoding"] or body != open(os.path.join(build, "index.html"), "rb").read():
+            fail("the folder's address is not index.html as it is (%s %s)" % (status, headers["Content-Encoding"]))
+        for name in ("CMakeCache.txt", "page-files.txt", "vorkadel.wasm.gz", "Makefile",
+                     "../CMakeCache.txt", "app/", "icon_drawer/draw_icon"):
+            if not os.path.exists(os.path.join(build, name)):
+                continue
+            status, _, _ = fetch(base + name)
+            if status != 404:
+                fail("%s is not a file of the page but answers %s" % (name, status))
+    finally:
+        server.close()
+
+
+# The notice's sentence once it is shown (the document may not be there yet).
+NOTICE = ("(() => { const notice = document.getElementById('notice');"
+          " return notice && !notice.hidden && notice.textContent; })()")
+
+
+def test_notices(build):
+    """A page opened from a file, and one whose program file is missing, say so in words."""
+    folder = tempfile.mkdtemp(prefix="vorkadel-page.")
+    try:
+        copy_page(build, folder)
+        page = Browser("file://" + os.path.join(folder, "index.html"))
+        try:
+            said = page.wait_for(NOTICE, 20, "the notice")
+            if "serve this folder with a web server" not in said or "python3 -m http.server" not in said:
+                fail("from a file the page says %r" % said)
+        finally:
+            page.close()
+        server = PageServer(folder)
+        try:
+            for missing in ("vorkadel.wasm", "vorkadel.js"):
+                os.rename(os.path.join(folder, missing), os.path.join(folder, missing + ".away"))
+                page = Browser(server.url())
+                try:
+                    said = page.wait_for(NOTICE, 20, "the notice without %s" % missing)
+                    if "%s is missing" % missing not in said or "ASSERTIONS" in said:
+                        fail("without %s the page says %r" % (missing, said))
+                finally:
+                    page.close()
+                os.rename(os.path.join(folder, missing + ".away"), os.path.join(folder, missing))
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    case, build, tools = sys.argv[1], sys.argv[2], (sys.argv[3], sys.argv[4])
+    if not os.path.exists(os.path.join(build, "page-files.txt")):
+        fail("no web build in %s (cmake --preset web && cmake --build --preset web)" % build)
+    cases = {
+        "offline": lambda: test_offline(build, tools),
+        "new_version": lambda: test_new_version(build),
+        "installable": lambda: test_installable(build),
+        "serving": lambda: test_serving(build),
+        "notices": lambda: test_notices(build),
+    }
+    if case not in cases:
+        fail("no test case %s" % case)
+    cases[case]()
+    print("PASS", case)
+
+
+if __name__ == "__main__":
+    main()
