@@ -21,7 +21,7 @@ void playShots(Game& game) {
   do {
     if (shotNumber == ABORT_MARK) return;
     ++shotNumber;
-    pc.screen.locateText(25, 70, 0);
+    pc.screen.locateText(SHOT_ROW, SHOT_COLUMN, 0);
     pc.screen.printFormatted("Schot:##", shotNumber);
     startAimDot(pc, vars.startUp, vars.aimDot);
     runAimLoop(pc, vars.startUp, vars.aimDot, vars.round);

@@ -36,10 +36,10 @@ void nudgeDot(Pc& pc, const StartUpValues& startUp, AimDot& dot, RingEdgeMove mo
 
 void showPoints(Pc& pc, std::int16_t points) {
   Screen& screen = pc.screen;
-  screen.locateText(21, 36, CURSOR_HIDDEN);
+  screen.locateText(POINTS_ROW, POINTS_COLUMN, CURSOR_HIDDEN);
   screen.printFormatted(points == 1 ? "## Punt" : "## Punten", points);
   waitClockSeconds(pc.clock, POINTS_SHOWN_S);
-  screen.locateText(21, 35, CURSOR_HIDDEN);
+  screen.locateText(POINTS_ROW, POINTS_COLUMN - 1, CURSOR_HIDDEN);
   screen.printText("          ", false);
   // The text covered part of the cross's lower axis: plot all of that half again.
   for (std::int16_t y = AXIS_FIRST_Y; y <= AXIS_LAST_Y; y += AXIS_STEP) screen.plotPoint(0, y);
@@ -83,7 +83,7 @@ void scoreShot(Pc& pc, const StartUpValues& startUp, AimDot& dot, Round& round) 
   showPoints(pc, shotPoints);
 
   round.totalScore = static_cast<std::int16_t>(round.totalScore + shotPoints);
-  pc.screen.locateText(25, 3, CURSOR_HIDDEN);
+  pc.screen.locateText(SCORE_ROW, SCORE_COLUMN, CURSOR_HIDDEN);
   pc.screen.printFormatted("Score:####", round.totalScore);
 
   // Only the first waiting key is looked at; the next aim loop drains the rest.

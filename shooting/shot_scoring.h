@@ -16,6 +16,15 @@ struct DotPosition {
 
 enum class RingEdgeMove { None, Out, In };
 
+// Where a shot's points ("## Punten"), the running total ("Score:####") and the shot's number
+// ("Schot:##") are printed.
+inline constexpr std::int16_t POINTS_ROW = 21;
+inline constexpr std::int16_t POINTS_COLUMN = 36;
+inline constexpr std::int16_t SCORE_ROW = 25;
+inline constexpr std::int16_t SCORE_COLUMN = 3;
+inline constexpr std::int16_t SHOT_ROW = 25;
+inline constexpr std::int16_t SHOT_COLUMN = 70;
+
 // The distance from the centre, in extended precision.
 Extended distanceFromCentre(DotPosition dot);
 // The distance plus 10, to the nearest integer: its remainder by 20 says how near a ring's

@@ -3,6 +3,7 @@
 #include "game/clock_wait.h"
 #include "game/field_frame.h"
 #include "game/key_texts.h"
+#include "shooting/shot_scoring.h"
 
 namespace vorkadel {
 
@@ -28,9 +29,9 @@ constexpr std::array<std::int32_t, 3> STARTING_TONES_HZ{750, 300, 750};
 constexpr Single STARTING_TONE_TICKS = 2;
 
 void printBottomFields(Screen& screen, const Round& round) {
-  screen.locateText(25, 3, CURSOR_HIDDEN);
+  screen.locateText(SCORE_ROW, SCORE_COLUMN, CURSOR_HIDDEN);
   screen.printFormatted("Score:####", round.totalScore);
-  screen.locateText(25, 70, CURSOR_HIDDEN);
+  screen.locateText(SHOT_ROW, SHOT_COLUMN, CURSOR_HIDDEN);
   screen.printFormatted("Schot:##", round.shotNumber);
 }
 

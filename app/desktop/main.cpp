@@ -1,9 +1,11 @@
 // VORKADEL.EXE: the game on the real machine, started in its game folder.
 
 #include "app/main_loop.h"
+#include "app/shot_watch.h"
 #include "platform/sdl/real_pc.h"
 
 int main(int argc, char** argv) {
-  return vorkadel::runOnRealMachine(argv[0], {argv + 1, argv + argc},
-                                    [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
+  vorkadel::ShotWatch shots;
+  return vorkadel::runOnRealMachine(
+      argv[0], {argv + 1, argv + argc}, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
 }

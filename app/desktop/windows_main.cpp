@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/main_loop.h"
+#include "app/shot_watch.h"
 #include "platform/sdl/real_pc.h"
 #include "platform/windows/game_folder.h"
 #include "platform/windows/player_messages.h"
@@ -28,6 +29,7 @@ int main() {
     }
   }
   // The game is VORKADEL.EXE to the player wherever it was started from.
-  return vorkadel::runOnRealMachine("VORKADEL.EXE", words,
-                                    [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); });
+  vorkadel::ShotWatch shots;
+  return vorkadel::runOnRealMachine(
+      "VORKADEL.EXE", words, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
 }

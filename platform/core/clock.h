@@ -11,6 +11,13 @@ namespace vorkadel {
 // midnight, turned into hundredths of a second, as seconds in single precision.
 Single pcClockSeconds(std::int64_t time_of_day_ns);
 
+// Where the BIOS tick count wraps.
+inline constexpr std::int64_t PC_CLOCK_TICKS_PER_DAY = 0x1800B0;
+// The PC clock's tick at the time of day, and the first moment of a tick: the game sees the
+// time of day only as its tick, so a replay needs no more of it.
+std::int64_t pcClockTick(std::int64_t time_of_day_ns);
+std::int64_t pcClockTickStartNs(std::int64_t tick);
+
 class Clock {
  public:
   explicit Clock(Machine& machine) : machine_(machine) {}

@@ -30,13 +30,15 @@ class Machine {
  public:
   virtual ~Machine() = default;
 
+  // The hardware is the machine's own; a machine that wraps another (recording, replaying)
+  // hands out the wrapped one's instead, so the window and the speaker show what the game did.
   // Any thread: the game thread draws through access(), others copy with snapshot().
-  VideoMemory& video() { return video_; }
+  virtual VideoMemory& video() { return video_; }
   // Any thread: the backend pushes keys from wherever they arrive, pollKey pops them.
-  TypeAheadBuffer& typeAhead() { return typeAhead_; }
+  virtual TypeAheadBuffer& typeAhead() { return typeAhead_; }
   // The game thread lays tones out and asks about them; other threads only read the tones
   // published for them (ToneTimeline::readRecent), without a lock.
-  ToneTimeline& tones() { return tones_; }
+  virtual ToneTimeline& tones() { return tones_; }
 
   // Any thread. The display adapter, and whether the Hercules driver was resident when the
   // program (this start of it) began.

@@ -14,6 +14,7 @@ struct ScheduledTone {
   bool soundsBetween(std::int64_t from_ns, std::int64_t to_ns) const {
     return end_ns > from_ns && start_ns < to_ns;
   }
+  friend bool operator==(const ScheduledTone&, const ScheduledTone&) = default;
 };
 
 }  // namespace vorkadel

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +18,15 @@
 #include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
 #include "platform/programs/host_processes.h"
+#include "platform/replay/recorded_start.h"
+#include "platform/replay/replay_file_writer.h"
+#include "platform/replay/replay_run.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
 #include "platform/sdl/settings_file.h"
 #include "platform/sdl/window_loop.h"
+#include "program_version.h"
 
 namespace vorkadel {
 
@@ -47,7 +53,11 @@ struct StartEnvironment {
   bool videoDriverChosen = false;  // the player named SDL's video driver
   std::string tracePath;           // empty: no trace
   std::string command;             // the player's command, for the help
+  std::string replayOfTheRun;      // a fresh start's: the replay its first start began
 };
+
+// The replay a fresh start goes on writing, named by the start before it.
+constexpr const char* REPLAY_OF_THE_RUN = "VORKADEL_REPLAY_OF_THE_RUN";
 
 // The player's command: the launcher's name, which it passes on, as the game runs under its
 // DOS name in the game folder; else this program's own name.
@@ -66,7 +76,50 @@ StartEnvironment takeStartEnvironment(const char* argv0) {
   const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
   environment.videoDriverChosen = videoDriver != nullptr && videoDriver[0] != '\0';
   environment.tracePath = environmentValue("VORKADEL_TRACE").value_or("");
+  if (std::optional<std::string> replay = environmentValue(REPLAY_OF_THE_RUN);
+      replay && environment.afterDriver) {
+    environment.replayOfTheRun = *replay;
+  }
+  ::unsetenv(REPLAY_OF_THE_RUN);
   return environment;
+}
+
+// This start's replay: a new one in replays/ (the oldest beyond the settings' number removed),
+// or the run's first start's after the driver. Without one the game is played unrecorded.
+std::unique_ptr<ReplayFileWriter> openReplay(const MachineSettings& settings,
+                                             const StartEnvironment& environment) {
+  if (settings.replays == 0) return nullptr;
+  std::string error;
+  std::unique_ptr<ReplayFileWriter> writer;
+  if (!environment.replayOfTheRun.empty()) {
+    writer = ReplayFileWriter::append(environment.replayOfTheRun, error);
+  } else {
+    const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
+    writer =
+        ReplayFileWriter::create(REPLAY_FOLDER, replayHeader(PROGRAM_VERSION, unixSeconds), error);
+    if (writer) pruneReplays(REPLAY_FOLDER, settings.replays);
+  }
+  if (!writer) std::cerr << "VORKADEL: " << error << "; this run is not recorded\n";
+  return writer;
+}
+
+// What the game thread runs on the machine: a start of the program, or a replay.
+using GameRun = std::function<ProgramOutcome(RealMachine&)>;
+
+// The recorded run shown on the machine; the viewer's keys are the machine's own.
+ProgramOutcome watchReplay(RealMachine& machine, const Replay& replay,
+                           const std::function<void(Pc&)>& program) {
+  const ReplayOutcome watched =
+      runReplay(replay, machine, nullptr, ReplayMode::Watch, program, std::cerr);
+  if (!watched.stopped) return {};
+  if (watched.stopped->cut) {
+    std::cerr << "VORKADEL: the replay is cut (" << watched.stopped->what << ")\n";
+    return {};
+  }
+  std::cerr << "VORKADEL: the replay is not of this program: " << watched.stopped->what << '\n';
+  ProgramOutcome failed;
+  failed.status = 1;
+  return failed;
 }
 
 // Opened only once there is a display: without one nothing is written.
@@ -94,14 +147,9 @@ void reportNoDisplay(const std::string& why) {
 // One start of the program on its own thread; the window's loop is woken when it ends.
 class GameThread {
  public:
-  GameThread(RealMachine& machine, const std::function<void(Pc&)>& program)
-      : thread_([this, &machine, &program] {
-          outcome_ = runProgramStart(
-              [&] {
-                Pc pc(machine);
-                program(pc);
-              },
-              std::cerr);
+  GameThread(RealMachine& machine, const GameRun& run)
+      : thread_([this, &machine, &run] {
+          outcome_ = run(machine);
           ended_ = true;
           SDL_Event wake{};
           wake.type = SDL_USEREVENT;
@@ -125,14 +173,14 @@ class GameThread {
 // and the sound are being made.
 std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
                                              const StartEnvironment& environment,
-                                             const std::function<void(Pc&)>& program) {
+                                             const GameRun& run) {
   const std::unique_ptr<Trace> trace = openTrace(environment.tracePath);
   RealMachine machine(settings.adapter, environment.herculesDriverResident, trace.get());
   machine.setStartedAfterDriver(environment.afterDriver);
   if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
-  GameThread game(machine, program);
+  GameThread game(machine, run);
   display = DisplayWindow::open(settings);
   if (!display) {
     machine.requestEnd();
@@ -143,12 +191,34 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
   return game.outcome();
 }
 
+// The replay to show, or nothing after one line on what is wrong with it.
+std::optional<Replay> readWatchedReplay(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::cerr << "VORKADEL: cannot read the replay " << path << '\n';
+    return std::nullopt;
+  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  auto read = readReplay(bytes);
+  if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
+    std::cerr << "VORKADEL: " << path << ": " << failure->message << '\n';
+    return std::nullopt;
+  }
+  if (std::get<Replay>(read).programVersion != PROGRAM_VERSION) {
+    std::cerr << "VORKADEL: " << path << ": a replay of VORKADEL "
+              << std::get<Replay>(read).programVersion << ", not of this VORKADEL "
+              << PROGRAM_VERSION << '\n';
+    return std::nullopt;
+  }
+  return std::get<Replay>(std::move(read));
+}
+
 }  // namespace
 
 // The environment is written only here, while this is the process's only thread: before SDL
 // and the game start, and after they have ended, just before the fresh start's exec.
 int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
-                     const std::function<void(Pc&)>& program) {
+                     const std::function<void(Pc&)>& program, ShownOutcomes& shown) {
   const StartEnvironment environment = takeStartEnvironment(argv0);
   // The fresh start after the driver reads the same file for the same player's command, which
   // has shown its warnings once already.
@@ -168,7 +238,15 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
     std::cout << versionText();
     return 0;
   }
+  MachineSettings settings = parse.settings;
+  std::optional<Replay> watched;
+  if (!parse.replayPath.empty()) {
+    watched = readWatchedReplay(parse.replayPath);
+    if (!watched) return BAD_SETTINGS_STATUS;
+    settings.adapter = watched->starts.front().adapter;
+  }
   std::optional<ProgramOutcome> outcome;
+  std::string replayPath;
   {
     SdlLibrary sdl;
     if (const std::optional<std::string> why = missingDisplay(environment.videoDriverChosen)) {
@@ -177,7 +255,18 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
     }
     // Without game controllers the keyboard still plays.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    outcome = runWithDisplay(parse.settings, environment, program);
+    const std::unique_ptr<ReplayFileWriter> writer =
+        watched ? nullptr : openReplay(settings, environment);
+    std::optional<ReplayRecorder> recorder;
+    if (writer) {
+      recorder.emplace(*writer);
+      replayPath = writer->path().string();
+    }
+    outcome = runWithDisplay(settings, environment, [&](RealMachine& machine) {
+      if (watched) return watchReplay(machine, *watched, program);
+      return runRecordedStart(machine, hostSystemCalls(), recorder ? &*recorder : nullptr, &shown,
+                              program, std::cerr);
+    });
     if (!outcome) {
       reportNoDisplay(SDL_GetError());
       return NO_DISPLAY_STATUS;
@@ -185,6 +274,7 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
   }
   if (outcome->restart) {
     if (outcome->afterDriver) setDriverStartedMark();
+    if (!replayPath.empty()) ::setenv(REPLAY_OF_THE_RUN, replayPath.c_str(), 1);
     replaceProcess(outcome->executable, words);
   }
   return outcome->status;

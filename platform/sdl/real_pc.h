@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/pc.h"
+#include "platform/replay/shown_outcomes.h"
 
 namespace vorkadel {
 
@@ -15,8 +16,9 @@ inline constexpr int NO_DISPLAY_STATUS = 2;
 inline constexpr int BAD_SETTINGS_STATUS = 2;
 
 // Runs one start of the program with its name as started (argv[0]; null: none) and the words of
-// its command line after it; returns its exit status (or replaces the process).
+// its command line after it, recorded into replays/ with the outcomes `shown` reads off the
+// screen, or shows a recorded run (--replay); returns its exit status (or replaces the process).
 int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
-                     const std::function<void(Pc&)>& program);
+                     const std::function<void(Pc&)>& program, ShownOutcomes& shown);
 
 }  // namespace vorkadel

@@ -18,6 +18,11 @@ SettingsParse parseSettings(const std::vector<std::string>& words, const Machine
       parse.version = true;
       continue;
     }
+    if (word == "--replay") {
+      if (at + 1 == words.size()) parse.error = "missing value for --replay";
+      if (at + 1 < words.size()) parse.replayPath = words[++at];
+      continue;
+    }
     const std::size_t equals = word.find('=');
     const std::string flag = word.substr(0, equals);
     const std::string_view name = std::string_view(flag).substr(flag.starts_with("--") ? 2 : 0);
@@ -57,6 +62,10 @@ std::string settingsHelp(std::string_view command) {
          "                         default: as large as fits the desktop\n"
          "  --volume 0-100         loudness of the speaker (default 50)\n"
          "  --mute[=yes|no]        no sound\n"
+         "  --replays N            replays kept in replays/ of the game folder, the newest\n"
+         "                         (default 100); 0 records none\n"
+         "  --replay FILE          show a recorded run at its own pace, with its tones:\n"
+         "                         SPACE pauses, ESC ends\n"
          "  --help                 this text\n"
          "  --version              the program's version\n" +
          std::string(hostSettingsFileHelp()) +

@@ -15,6 +15,7 @@ struct SettingsParse {
   MachineSettings settings;
   bool help = false;
   bool version = false;
+  std::string replayPath;            // --replay FILE: show that run instead of playing
   std::optional<std::string> error;  // what was wrong with the words
 };
 

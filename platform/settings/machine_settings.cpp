@@ -46,8 +46,8 @@ SettingOutcome store(Value& setting, const std::optional<Value>& value) {
   return SettingOutcome::Taken;
 }
 
-constexpr std::array<std::string_view, 6> SETTING_NAMES{"video",  "monitor",    "zoom",
-                                                        "volume", "fullscreen", "mute"};
+constexpr std::array<std::string_view, 7> SETTING_NAMES{"video",      "monitor", "zoom",   "volume",
+                                                        "fullscreen", "mute",    "replays"};
 
 }  // namespace
 
@@ -59,6 +59,7 @@ SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
   if (name == "volume") return store(settings.volume, parseNumber(value, 0, MAX_VOLUME));
   if (name == "fullscreen") return store(settings.fullscreen, parseSwitch(value));
   if (name == "mute") return store(settings.mute, parseSwitch(value));
+  if (name == "replays") return store(settings.replays, parseNumber(value, 0, MAX_REPLAYS));
   return SettingOutcome::UnknownName;
 }
 

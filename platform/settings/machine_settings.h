@@ -15,6 +15,7 @@ namespace vorkadel {
 enum class Monitor { White, Amber, Green };
 
 inline constexpr int MAX_VOLUME = 100;
+inline constexpr int MAX_REPLAYS = 100000;
 
 struct MachineSettings {
   VideoAdapter adapter = VideoAdapter::Cga;
@@ -23,6 +24,7 @@ struct MachineSettings {
   int volume = 50;
   bool mute = false;
   Monitor monitor = Monitor::White;  // the Hercules adapter's monochrome monitor
+  int replays = 100;                 // the newest replays kept in replays/; 0 records none
   friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
 };
 

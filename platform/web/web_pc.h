@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "platform/pc.h"
+#include "platform/replay/shown_outcomes.h"
 
 namespace vorkadel {
 
-// Runs the program until it ends (then the page says so); returns its exit status.
-int runOnWebPage(const std::function<void(Pc&)>& program);
+// Runs the program until it ends (then the page says so), recorded for the page with the
+// outcomes `shown` reads off the screen, or shows the replay the page was given; returns its
+// exit status.
+int runOnWebPage(const std::function<void(Pc&)>& program, ShownOutcomes& shown);
 
 }  // namespace vorkadel

@@ -18,20 +18,22 @@ declare -A may_include=(
   [platform/programs]="platform/core platform/files platform/programs"
   [platform/settings]="platform/core platform/settings"
   [platform]="$pc"
+  [platform/replay]="$pc platform/replay"
   [platform/headless]="$pc platform/host platform/headless"
-  [platform/sdl]="$pc platform/host platform/settings platform/sdl"
-  [platform/web]="$pc platform/host platform/settings platform/web"
+  [platform/sdl]="$pc platform/host platform/settings platform/replay platform/sdl"
+  [platform/web]="$pc platform/host platform/settings platform/replay platform/web"
   [platform/windows]="platform/core platform/files platform/programs platform/host platform/settings platform/sdl platform/windows"
   [game]="$pc game"
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
   [scores]="$pc game scores"
-  [app]="$pc game shooting screens scores app"
+  [app]="$pc platform/replay game shooting screens scores app"
   [app/desktop]="app platform/sdl platform/windows"
   [app/web]="app platform/web"
   [tools/kwtherc]="platform/core platform/host"
   [tools/packaging]="$pc game shooting tools/packaging"
-  [tools/vorkadel-script]="$pc platform/host platform/headless game app tools/vorkadel-script"
+  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay game scores app
+    tools/vorkadel-script"
 )
 # System headers that belong to a room or two; Windows' own only to the Windows room, whose
 # files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its

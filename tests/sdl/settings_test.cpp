@@ -14,11 +14,14 @@ TEST(ParseSettings, DefaultsWithoutWords) {
   EXPECT_EQ(parse.settings.volume, 50);
   EXPECT_FALSE(parse.settings.mute);
   EXPECT_FALSE(parse.settings.fullscreen);
+  EXPECT_EQ(parse.settings.replays, 100);
+  EXPECT_TRUE(parse.replayPath.empty());
 }
 
 TEST(ParseSettings, TakesEverySettingInBothForms) {
-  const SettingsParse parse = parseSettings({"--video", "hercules", "--zoom=3", "--volume", "0",
-                                             "--mute", "--fullscreen", "--monitor=amber"});
+  const SettingsParse parse =
+      parseSettings({"--video", "hercules", "--zoom=3", "--volume", "0", "--mute", "--fullscreen",
+                     "--monitor=amber", "--replays", "0", "--replay", "run.vkr"});
   ASSERT_FALSE(parse.error) << *parse.error;
   EXPECT_EQ(parse.settings.adapter, VideoAdapter::Hercules);
   EXPECT_EQ(parse.settings.zoom, 3);
@@ -26,15 +29,18 @@ TEST(ParseSettings, TakesEverySettingInBothForms) {
   EXPECT_TRUE(parse.settings.mute);
   EXPECT_TRUE(parse.settings.fullscreen);
   EXPECT_EQ(parse.settings.monitor, Monitor::Amber);
+  EXPECT_EQ(parse.settings.replays, 0);
+  EXPECT_EQ(parse.replayPath, "run.vkr");
   EXPECT_TRUE(parseSettings({"--monitor", "green", "--help"}).help);
 }
 
 TEST(ParseSettings, RefusesWrongWords) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"--video", "ega"},      {"--video"},          {"--zoom", "0"},    {"--zoom", "17"},
-      {"--zoom", "2x"},        {"--volume", "101"},  {"--volume", "-1"}, {"--volume="},
-      {"--monitor", "red"},    {"--mute=maybe"},     {"--colour"},       {"hercules"},
-      {"--fullscreen", "yes"}, {"--zoom", "--mute"}, {"-zoom=2"},        {"--=3"},
+      {"--video", "ega"},      {"--video"},           {"--zoom", "0"},    {"--zoom", "17"},
+      {"--zoom", "2x"},        {"--volume", "101"},   {"--volume", "-1"}, {"--volume="},
+      {"--monitor", "red"},    {"--mute=maybe"},      {"--colour"},       {"hercules"},
+      {"--fullscreen", "yes"}, {"--zoom", "--mute"},  {"-zoom=2"},        {"--=3"},
+      {"--replays", "-1"},     {"--replays", "many"}, {"--replay"},
   };
   for (const auto& words : wrong) {
     std::string joined;

@@ -2,7 +2,7 @@
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game | gamepad |
-      focus
+      focus | replay
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -537,6 +537,69 @@ def test_one_origin(server):
         first.close()
 
 
+def tones_laid_out(page):
+    return page.evaluate("window.vorkadel.log.filter(e => e.ev === 'tone')"
+                         ".map(e => e.hz + '/' + e.periods).join(' ')")
+
+
+def test_replay(server, tools):
+    """A whole game on the page, its name typed with a pause, ended through the menu: the
+    page's replay proves on the virtual machine with the table the page stored; shown again
+    on the page, it lays out the same tones, ends as the run did and stores nothing."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        play_shots(page)
+        wait_for_name_entry(page)
+        page.type_key("P")
+        time.sleep(1.3)  # the player thinks
+        stores = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'stored').length")
+        for key in ("G", "ENTER"):
+            page.type_key(key)
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'stored').length > %d" % stores,
+                      10, "the save stored")
+        page.type_key("ESC")
+        wait_key_taken(page, 27)
+        deadline = time.time() + 20
+        while not page.evaluate("window.vorkadel.log.some(e => e.ev === 'ended')"):
+            if time.time() > deadline:
+                fail("the program did not end at menu choice 9")
+            page.type_key("9")
+            time.sleep(0.5)
+        played = tones_laid_out(page)
+        replay = bytes(page.evaluate("Array.from(window.vorkadel.exportReplay())"))
+        offered = page.evaluate("fetch(document.querySelector('#status a[download]').href)"
+                                ".then(r => r.arrayBuffer()).then(b => Array.from(new Uint8Array(b)))")
+        if bytes(offered) != replay:
+            fail("the ended run's link does not offer its replay")
+        stored = stored_table(page)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "page.vkr")
+            open(path, "wb").write(replay)
+            proof = subprocess.run([os.path.abspath(tools[0]), "--replay", path], cwd=folder,
+                                   capture_output=True, text=True)
+        if proof.returncode != 0 or "proven:" not in proof.stdout:
+            fail("the page's replay does not prove (status %d):\n%s%s"
+                 % (proof.returncode, proof.stdout, proof.stderr))
+        game = [line for line in proof.stdout.splitlines() if line.startswith("game 1:")]
+        total = int(game[0].split("total")[1]) if game else -1
+        entry = stored.find(b"PG")
+        if entry < 0 or struct.unpack("<i", stored[entry + 15:entry + 19])[0] != total:
+            fail("the proven total %d is not the one the page stored:\n%s" % (total, proof.stdout))
+
+        # The page reloads to show it: the played page's log is marked, the new one's is not.
+        page.evaluate("window.playedPage = true; window.vorkadel.watchReplay(%s)" % js_bytes(replay))
+        page.wait_for("!window.playedPage && window.vorkadel &&"
+                      " window.vorkadel.log.some(e => e.ev === 'ended')", 90,
+                      "the replay shown to its end")
+        if tones_laid_out(page) != played:
+            fail("the replay's tones are not the run's")
+        if stored_table(page) != stored:
+            fail("showing the replay changed the high scores")
+    finally:
+        page.close()
+
+
 def main():
     case, build, tools = sys.argv[1], sys.argv[2], (sys.argv[3], sys.argv[4])
     if not os.path.exists(os.path.join(build, "vorkadel.wasm")):
@@ -561,6 +624,8 @@ def main():
             test_imports(server)
         elif case == "one_origin":
             test_one_origin(server)
+        elif case == "replay":
+            test_replay(server, tools)
         else:
             fail("no test case %s" % case)
     finally:

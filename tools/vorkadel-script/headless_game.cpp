@@ -15,38 +15,23 @@
 
 namespace vorkadel {
 
-namespace {
+DriverFolderOfTheRun::DriverFolderOfTheRun() {
+  previous_ = environmentValue(DRIVER_FOLDER_VARIABLE);
+  std::string pattern = (std::filesystem::temp_directory_path() / "vorkadel-run-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
+  // Without a folder of its own the driver has nowhere to go: it fails as on a full disk.
+  ::setenv(DRIVER_FOLDER_VARIABLE, folder_.empty() ? "/nonexistent" : folder_.c_str(), 1);
+}
 
-// The driver's marker of one run: in a fresh private folder named to the driver through the
-// environment and removed at the end, so that the player's real marker is never read or
-// written and every run starts without the driver.
-class DriverFolderOfTheRun {
- public:
-  DriverFolderOfTheRun() {
-    previous_ = environmentValue(DRIVER_FOLDER_VARIABLE);
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorkadel-run-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-    // Without a folder of its own the driver has nowhere to go: it fails as on a full disk.
-    ::setenv(DRIVER_FOLDER_VARIABLE, folder_.empty() ? "/nonexistent" : folder_.c_str(), 1);
+DriverFolderOfTheRun::~DriverFolderOfTheRun() {
+  if (previous_) {
+    ::setenv(DRIVER_FOLDER_VARIABLE, previous_->c_str(), 1);
+  } else {
+    ::unsetenv(DRIVER_FOLDER_VARIABLE);
   }
-  ~DriverFolderOfTheRun() {
-    if (previous_) {
-      ::setenv(DRIVER_FOLDER_VARIABLE, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(DRIVER_FOLDER_VARIABLE);
-    }
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  DriverFolderOfTheRun(const DriverFolderOfTheRun&) = delete;
-  DriverFolderOfTheRun& operator=(const DriverFolderOfTheRun&) = delete;
-
- private:
-  std::optional<std::string> previous_;
-  std::string folder_;
-};
-
-}  // namespace
+  std::error_code ignored;
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
 
 int runHeadlessVorkadel(VirtualMachine& machine, std::ostream& report) {
   const DriverFolderOfTheRun driverFolder;

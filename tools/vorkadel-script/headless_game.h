@@ -2,10 +2,27 @@
 // The game on the virtual machine, from its first start to its end.
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 #include "platform/headless/virtual_machine.h"
 
 namespace vorkadel {
+
+// The driver's marker of one run: in a fresh private folder named to the driver through the
+// environment and removed at the end, so that the player's real marker is never read or
+// written and every run starts without the driver.
+class DriverFolderOfTheRun {
+ public:
+  DriverFolderOfTheRun();
+  ~DriverFolderOfTheRun();
+  DriverFolderOfTheRun(const DriverFolderOfTheRun&) = delete;
+  DriverFolderOfTheRun& operator=(const DriverFolderOfTheRun&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+  std::string folder_;
+};
 
 // Status of a fresh start whose executable is not in the current directory.
 inline constexpr int MISSING_EXECUTABLE_STATUS = 1;

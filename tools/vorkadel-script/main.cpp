@@ -7,6 +7,7 @@
 
 #include "program_version.h"
 #include "tools/vorkadel-script/headless_game.h"
+#include "tools/vorkadel-script/replay_proof.h"
 #include "tools/vorkadel-script/script_options.h"
 #include "tools/vorkadel-script/script_outputs.h"
 
@@ -52,7 +53,9 @@ int runScript(const ScriptOptions& options) {
   if (options.until_ns) machine.setDeadline(*options.until_ns);
   int status = 0;
   try {
-    status = runHeadlessVorkadel(machine, std::cerr);
+    status = options.replayPath.empty()
+                 ? runHeadlessVorkadel(machine, std::cerr)
+                 : proveReplayFile(options.replayPath, machine, std::cout, std::cerr);
   } catch (const VirtualTimeUp&) {
     status = TIMEOUT_STATUS;
   }

@@ -49,9 +49,11 @@ std::optional<ScriptError> applyOption(ScriptOptions& options, const std::string
     const auto output = parseTimedOutput(value);
     if (!output) return bad();
     (name == "--snapshot" ? options.snapshots : options.texts).push_back(*output);
-  } else if (name == "--keys" || name == "--tones") {
+  } else if (name == "--keys" || name == "--tones" || name == "--replay") {
     if (value.empty()) return bad();
-    (name == "--keys" ? options.keysPath : options.tonesPath) = value;
+    (name == "--keys"    ? options.keysPath
+     : name == "--tones" ? options.tonesPath
+                         : options.replayPath) = value;
   } else {
     return ScriptError{"unknown option: " + name};
   }
@@ -115,6 +117,9 @@ std::variant<ScriptOptions, ScriptError> parseScriptOptions(const std::vector<st
     if (i + 1 >= args.size()) return ScriptError{"missing value for " + name};
     if (auto failure = applyOption(options, name, args[++i])) return *failure;
   }
+  if (!options.replayPath.empty() && !options.keysPath.empty()) {
+    return ScriptError{"--keys and --replay do not go together: a replay has its own keys"};
+  }
   return options;
 }
 
@@ -153,11 +158,17 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
   --snapshot SECONDS:FILE  write the screen as a PNG picture at that time (repeatable)
   --text SECONDS:FILE      write the 25 text rows, in UTF-8, at that time (repeatable)
   --tones FILE             write every tone: start in seconds, frequency in Hz, timer periods
+  --replay FILE            run a replay that VORKADEL recorded (replays/ of the game folder)
+                           instead of keys: prints each game's 25 shots' points and total
+                           and the high-score table it stored, and proves them against what
+                           the recorded run showed and stored; no file is read or written
   --help                   this text
   --version                the program's version
 
 Times are seconds of virtual time from the program's start. The exit status is the program's
-own, 124 when --until stopped it, 2 for a bad command line or key file.
+own, 124 when --until stopped it, 2 for a bad command line or key file. With --replay: 0 when
+every total and the stored table are as recorded (a cut replay: up to its cut), 1 with the
+first difference, 2 for a file that is not a replay of this version of the program.
 )";
 
 }  // namespace vorkadel

@@ -28,7 +28,8 @@ struct ScriptOptions {
   std::string keysPath;  // empty: no keys
   std::vector<TimedOutput> snapshots;
   std::vector<TimedOutput> texts;
-  std::string tonesPath;  // empty: no tone file
+  std::string tonesPath;   // empty: no tone file
+  std::string replayPath;  // empty: the game itself, with the keys; else the recorded run
   bool help = false;
   bool version = false;
 };

@@ -20,6 +20,7 @@ var VorkadelPage = (() => {
   const status = document.getElementById('status');
   function programEnded(exitStatus) {
     status.textContent = 'The program has ended (exit status ' + exitStatus + '). Reload the page to start it again.';
+    VorkadelReplay.offerDownload(status);
     note({ ev: 'ended', status: exitStatus });
   }
 
@@ -68,13 +69,20 @@ var VorkadelPage = (() => {
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
     byId('import').onclick = () => chooser.click();
-    // A file too large to be a high-score file is not read at all.
+    // A file too large to be a high-score file is not read at all; a replay is shown instead.
     chooser.onchange = async () => {
       const file = chooser.files[0];
       chooser.value = '';
       if (!file) return;
+      if (await VorkadelReplay.isReplay(file)) return VorkadelReplay.watch(await file.arrayBuffer());
       await importHighScores(file.size <= 114 ? await file.arrayBuffer() : file).catch(() => {});
     };
+    screenBox.addEventListener('dragover', (event) => event.preventDefault());
+    screenBox.addEventListener('drop', async (event) => {
+      event.preventDefault();
+      const file = event.dataTransfer.files[0];
+      if (file) VorkadelReplay.watch(await file.arrayBuffer());
+    });
     showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
@@ -93,6 +101,7 @@ var VorkadelPage = (() => {
   window.vorkadel = {
     exportHighScores, importHighScores, log: VorkadelLog.entries, settings,
     screenText: VorkadelScreen.screenText, picture: VorkadelPicture.png,
+    exportReplay: VorkadelReplay.lastReplay, watchReplay: VorkadelReplay.watch,
   };
   return {
     settings, sleep: VorkadelTurns.sleep, keyTyped: VorkadelTurns.keyTyped,

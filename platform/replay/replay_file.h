@@ -1,0 +1,74 @@
+#pragma once
+// A replay file read whole: the answers of each start of the program and what it showed and
+// stored. Any bytes give either a Replay or one clear line of what is wrong with them.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/machine.h"
+#include "platform/core/pc_key.h"
+#include "platform/replay/replay_format.h"
+#include "platform/replay/shown_outcomes.h"
+
+namespace vorkadel {
+
+// The time of day moved to the PC clock tick at the clock read of this number (from 0).
+struct ClockChange {
+  std::uint64_t read = 0;
+  std::int64_t tick = 0;
+  std::int64_t moment_ns = 0;  // the monotonic clock then, for a replay at the run's pace
+};
+
+struct KeyAnswer {
+  std::uint64_t poll = 0;  // the number of the poll (from 0) that handed it over
+  PcKey key;
+  std::int64_t moment_ns = 0;
+};
+
+struct FileAnswer {
+  FileCallKind kind = FileCallKind::Open;
+  std::int64_t result = 0;
+  std::string name;                 // Open and Pwrite: the file's name in the game folder
+  std::uint32_t mode = 0;           // Fstat
+  std::int64_t size = 0;            // Fstat
+  std::int64_t offset = 0;          // Pwrite
+  std::vector<std::uint8_t> bytes;  // Pread: the bytes read; Pwrite: the bytes written
+};
+
+struct RecordedStart {
+  VideoAdapter adapter = VideoAdapter::Cga;
+  bool herculesDriverResident = false;
+  bool startedAfterDriver = false;
+  std::vector<std::int64_t> monotonic_ns;
+  std::vector<ClockChange> clock;
+  std::vector<KeyAnswer> keys;
+  std::vector<FileAnswer> files;
+  std::vector<ShotOutcome> shots;
+  // Every answer of the service calls before this one is in the file.
+  std::uint64_t callsCovered = 0;
+  std::optional<std::uint64_t> machineEndCall;
+  int machineEndStatus = 0;
+  bool stopped = false;  // the start's end is recorded: then restart and status hold
+  bool restart = false;
+  int status = 0;
+};
+
+struct Replay {
+  std::string programVersion;
+  std::uint64_t startedAt_unixSeconds = 0;
+  std::vector<RecordedStart> starts;
+  // The file ends before the run's end: a crash, a kill, or a run still going.
+  bool cut = false;
+};
+
+struct ReplayFileError {
+  std::string message;
+};
+
+std::variant<Replay, ReplayFileError> readReplay(std::span<const std::uint8_t> bytes);
+
+}  // namespace vorkadel

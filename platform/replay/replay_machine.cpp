@@ -1,0 +1,180 @@
+#include "platform/replay/replay_machine.h"
+
+#include "platform/core/clock.h"
+#include "platform/core/program_exit.h"
+#include "platform/replay/recording_machine.h"
+
+namespace vorkadel {
+
+namespace {
+constexpr PcKey VIEWER_ESC = PcKey::plain(27);
+constexpr PcKey VIEWER_SPACE = PcKey::plain(' ');
+
+const char* fileCallName(FileCallKind kind) {
+  switch (kind) {
+    case FileCallKind::Open:
+      return "an open";
+    case FileCallKind::Close:
+      return "a close";
+    case FileCallKind::Fstat:
+      return "a file status";
+    case FileCallKind::Pread:
+      return "a read";
+    case FileCallKind::Pwrite:
+      return "a write";
+    case FileCallKind::Allocate:
+      return "an allocation";
+    case FileCallKind::Fdatasync:
+      return "a sync";
+    case FileCallKind::LockTable:
+      return "a lock";
+    case FileCallKind::UnlockTable:
+      return "an unlock";
+  }
+  return "a file call";
+}
+}  // namespace
+
+ReplayMachine::ReplayMachine(Machine& inner, const Replay& replay, ShownOutcomes* shown,
+                             ReplayMode mode)
+    : inner_(inner), replay_(replay), shown_(shown), mode_(mode), offset_ns_(inner.monotonicNs()) {}
+
+void ReplayMachine::beginStart(std::size_t start) {
+  start_ = start;
+  monotonicRead_ = 0;
+  clockChange_ = 0;
+  clockRead_ = 0;
+  tick_ = -1;
+  keyAnswer_ = 0;
+  fileAnswer_ = 0;
+  calls_ = 0;
+  polls_ = 0;
+  setStartedAfterDriver(this->start().startedAfterDriver);
+  offerKey();
+}
+
+void ReplayMachine::stop(const std::string& what) {
+  stopped_ = true;
+  throw ReplayStopped{false, what};
+}
+
+// Where a cut replay ends is no fault; anywhere else the program is not the one recorded.
+void ReplayMachine::noAnswer(const std::string& what) {
+  stopped_ = true;
+  const std::string where =
+      "start " + std::to_string(start_ + 1) + ", service call " + std::to_string(calls_);
+  if (replay_.cut && start_ + 1 == replay_.starts.size()) throw ReplayStopped{true, where};
+  throw ReplayStopped{false,
+                      where + ": the program asks for " + what + " the recording does not hold"};
+}
+
+void ReplayMachine::pace(std::int64_t moment_ns) {
+  inner_.waitUntil(moment_ns + offset_ns_);
+}
+
+// A watched replay that has fallen behind the run's pace is put back on time at a key, a clock
+// tick or a clock reading after a service call, when the tones allow it.
+void ReplayMachine::paceCatchingUp(std::int64_t moment_ns) {
+  if (mode_ == ReplayMode::Watch && tonesIdle()) {
+    offset_ns_ = std::max(offset_ns_, inner_.monotonicNs() - moment_ns);
+  }
+  pace(moment_ns);
+}
+
+std::int64_t ReplayMachine::monotonicNs() {
+  if (stopped_) return inner_.monotonicNs();
+  if (monotonicRead_ >= start().monotonic_ns.size()) noAnswer("a monotonic clock reading");
+  const std::int64_t recorded = start().monotonic_ns[monotonicRead_++];
+  // Readings with no service call between them (the calibration's stopwatch, the waiting rule)
+  // keep their differences.
+  if (calledSinceReading_) {
+    paceCatchingUp(recorded);
+  } else {
+    pace(recorded);
+  }
+  calledSinceReading_ = false;
+  return recorded + offset_ns_;
+}
+
+std::int64_t ReplayMachine::timeOfDayNs() {
+  if (stopped_) return pcClockTickStartNs(std::max<std::int64_t>(tick_, 0));
+  const std::vector<ClockChange>& changes = start().clock;
+  if (clockChange_ < changes.size() && changes[clockChange_].read == clockRead_) {
+    paceCatchingUp(changes[clockChange_].moment_ns);
+    tick_ = changes[clockChange_++].tick;
+  }
+  if (tick_ < 0) noAnswer("the time of day");
+  ++clockRead_;
+  return pcClockTickStartNs(tick_);
+}
+
+void ReplayMachine::charge(ServiceCall call) {
+  if (stopped_) return;
+  if (calls_ >= start().callsCovered && !(start().machineEndCall == calls_)) {
+    noAnswer("more service calls than");
+  }
+  if (std::optional<ShotOutcome> shot = lookForOutcome(shown_, video(), lookedAtChange_)) {
+    shots_.push_back(*shot);
+  }
+  if (start().machineEndCall == calls_) throw ProgramEnd{start().machineEndStatus};
+  ++calls_;
+  calledSinceReading_ = true;
+  inner_.charge(call);
+  if (mode_ == ReplayMode::Watch) viewerKeys();
+  if (call == ServiceCall::KeyTaken || call == ServiceCall::NoKey) {
+    ++polls_;
+    offerKey();
+  }
+}
+
+// The recorded key waits in the type-ahead buffer for the poll that took it, from the moment
+// it was taken.
+void ReplayMachine::offerKey() {
+  const std::vector<KeyAnswer>& keys = start().keys;
+  if (keyAnswer_ >= keys.size() || keys[keyAnswer_].poll != polls_) return;
+  paceCatchingUp(keys[keyAnswer_].moment_ns);
+  typeAhead().push(keys[keyAnswer_++].key);
+}
+
+// The clock the game is answered with may move on only while no tone sounds or waits: the tones
+// already laid out are then all past on the shifted clock too, so the waiting rule decides as in
+// the run.
+bool ReplayMachine::tonesIdle() {
+  const std::int64_t now = inner_.monotonicNs();
+  return inner_.tones().waitingCount(now) == 0 && inner_.tones().periodsLeft(now) == 0;
+}
+
+void ReplayMachine::viewerKeys() {
+  while (std::optional<PcKey> key = inner_.typeAhead().pop()) {
+    if (*key == VIEWER_ESC) throw ProgramEnd{0};
+    if (*key == VIEWER_SPACE) pauseWanted_ = !pauseWanted_;
+  }
+  if (pauseWanted_ && tonesIdle()) pauseForViewer();
+}
+
+void ReplayMachine::pauseForViewer() {
+  const std::int64_t pausedAt = inner_.monotonicNs();
+  while (pauseWanted_) {
+    inner_.charge(ServiceCall::NoKey);
+    while (std::optional<PcKey> key = inner_.typeAhead().pop()) {
+      if (*key == VIEWER_ESC) throw ProgramEnd{0};
+      if (*key == VIEWER_SPACE) pauseWanted_ = false;
+    }
+  }
+  offset_ns_ += inner_.monotonicNs() - pausedAt;
+}
+
+const FileAnswer& ReplayMachine::fileAnswer(FileCallKind kind) {
+  const std::vector<FileAnswer>& files = start().files;
+  if (fileAnswer_ >= files.size()) noAnswer(std::string(fileCallName(kind)) + " of a file that");
+  const FileAnswer& answer = files[fileAnswer_];
+  if (answer.kind != kind) {
+    stop("start " + std::to_string(start_ + 1) + ", service call " + std::to_string(calls_) +
+         ": the program makes " + fileCallName(kind) + " of a file where the recording has " +
+         fileCallName(answer.kind));
+  }
+  ++fileAnswer_;
+  return answer;
+}
+
+}  // namespace vorkadel

@@ -1,0 +1,127 @@
+#include "tools/vorkadel-script/replay_proof.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <ostream>
+#include <vector>
+
+#include "app/main_loop.h"
+#include "app/shot_watch.h"
+#include "platform/replay/replay_run.h"
+#include "platform/video/screen_picture.h"
+#include "program_version.h"
+#include "scores/high_score_file.h"
+#include "tools/vorkadel-script/headless_game.h"
+
+namespace vorkadel {
+
+namespace {
+
+std::string utcText(std::uint64_t unixSeconds) {
+  const auto seconds = static_cast<std::time_t>(std::min<std::uint64_t>(unixSeconds, 1ull << 40));
+  const std::tm* parts = std::gmtime(&seconds);
+  if (parts == nullptr) return "?";
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", parts);
+  return text;
+}
+
+// Each game on one line: its shots' points in order, then the total after the last.
+void printGames(const std::vector<ShotOutcome>& shots, std::ostream& out) {
+  for (std::size_t first = 0; first < shots.size();) {
+    std::size_t end = first;
+    while (end < shots.size() && shots[end].game == shots[first].game) ++end;
+    out << "game " << shots[first].game << ':';
+    for (std::size_t i = first; i < end; ++i) out << ' ' << shots[i].points;
+    out << "  total " << shots[end - 1].total;
+    if (end - first < SHOTS_PER_GAME) out << " (abandoned after " << end - first << " shots)";
+    out << '\n';
+    first = end;
+  }
+}
+
+bool isHighScoreFile(const std::string& name) {
+  return std::equal(
+      name.begin(), name.end(), HIGH_SCORE_FILE_NAME.begin(), HIGH_SCORE_FILE_NAME.end(),
+      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+}
+
+// The table as the last whole write of the high-score file left it.
+void printStoredTable(const std::vector<WrittenFile>& written, std::ostream& out) {
+  const auto last = std::find_if(written.rbegin(), written.rend(), [](const WrittenFile& file) {
+    return isHighScoreFile(file.name) && file.offset == 0;
+  });
+  if (last == written.rend()) {
+    out << "no high-score table stored\n";
+    return;
+  }
+  out << "high scores stored in " << last->name << ":\n";
+  const auto record = static_cast<std::size_t>(HIGH_SCORE_RECORD_LENGTH);
+  for (std::size_t at = 0, place = 1; at + record <= last->bytes.size(); at += record, ++place) {
+    const HighScoreEntry entry = decodeHighScoreRecord(std::span(last->bytes).subspan(at, record));
+    const std::string name(entry.name.begin(), entry.name.end());
+    out << std::setw(3) << place << ". " << cp437ToUtf8(name) << std::setw(7) << entry.score
+        << '\n';
+  }
+}
+
+}  // namespace
+
+int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
+                     VirtualMachine& machine, std::ostream& out, std::ostream& errors) {
+  auto read = readReplay(bytes);
+  if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
+    errors << "vorkadel-script: " << name << ": " << failure->message << '\n';
+    return REPLAY_BAD_FILE_STATUS;
+  }
+  const Replay& replay = std::get<Replay>(read);
+  if (replay.programVersion != PROGRAM_VERSION) {
+    errors << "vorkadel-script: " << name << ": a replay of VORKADEL " << replay.programVersion
+           << ", not of this VORKADEL " << PROGRAM_VERSION << ", which cannot prove it\n";
+    return REPLAY_BAD_FILE_STATUS;
+  }
+  out << "replay of VORKADEL " << replay.programVersion << ", recorded "
+      << utcText(replay.startedAt_unixSeconds) << '\n';
+  // A run that started the Hercules driver runs it again: its marker is this proof's alone.
+  const DriverFolderOfTheRun driverFolder;
+  ShotWatch watch;
+  const ReplayOutcome outcome = runReplay(
+      replay, machine, &watch, ReplayMode::Prove, [](Pc& pc) { runVorkadel(pc); }, errors);
+  printGames(outcome.shots, out);
+  printStoredTable(outcome.written, out);
+  if (const std::optional<std::string> difference = firstDifference(replay, outcome)) {
+    out << "the replay differs from the recorded run: " << *difference << '\n';
+    return REPLAY_DIFFERS_STATUS;
+  }
+  if (outcome.stopped) {
+    out << "the replay is cut (" << outcome.stopped->what
+        << "): proven up to there, every total and stored table as recorded\n";
+  } else {
+    out << "proven: every total and the stored table as recorded\n";
+  }
+  return REPLAY_PROVEN_STATUS;
+}
+
+int proveReplayFile(const std::string& path, VirtualMachine& machine, std::ostream& out,
+                    std::ostream& errors) {
+  std::error_code failure;
+  const std::uintmax_t size = std::filesystem::file_size(path, failure);
+  std::ifstream file(path, std::ios::binary);
+  if (failure || !file) {
+    errors << "vorkadel-script: cannot read the replay " << path << '\n';
+    return REPLAY_BAD_FILE_STATUS;
+  }
+  if (size > LARGEST_REPLAY_BYTES) {
+    errors << "vorkadel-script: " << path << ": too large for a replay (" << size << " bytes)\n";
+    return REPLAY_BAD_FILE_STATUS;
+  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  return proveReplayBytes(bytes, path, machine, out, errors);
+}
+
+}  // namespace vorkadel
