@@ -1,10 +1,12 @@
-"""Where the page's main thread goes while the aim dot runs: a sampling profile over the
-DevTools protocol, self time per function; prints the figures, asserts nothing.
+"""Where the page's main thread goes while the aim dot runs, over the DevTools protocol: the
+browser's trace of the main thread's tasks (time per kind of task and step of the display's
+refresh), then a sampling profile (self time per function); prints the figures, asserts nothing.
 
 Usage: /usr/bin/python3 bench/web/page_profile.py [BUILD_FOLDER] [SECONDS]   (default build/web, 5)
 """
 
 import collections
+import json
 import os
 import sys
 import time
@@ -32,6 +34,30 @@ def self_times(profile):
     return totals
 
 
+def main_thread_trace(page, seconds):
+    """Milliseconds and counts per trace event on the renderer's main thread."""
+    page.call("Tracing.start", transferMode="ReportEvents",
+              categories="devtools.timeline,disabled-by-default-devtools.timeline,toplevel")
+    time.sleep(seconds)
+    page.next_id += 1
+    page.socket.send(json.dumps({"id": page.next_id, "method": "Tracing.end", "params": {}}))
+    events = []
+    while True:
+        message = json.loads(page.socket.recv())
+        if message.get("method") == "Tracing.dataCollected":
+            events += message["params"]["value"]
+        if message.get("method") == "Tracing.tracingComplete":
+            break
+    main = {(e["pid"], e["tid"]) for e in events
+            if e.get("name") == "thread_name" and e["args"].get("name") == "CrRendererMain"}
+    totals, counts = collections.Counter(), collections.Counter()
+    for event in events:
+        if (event["pid"], event["tid"]) in main and event.get("ph") == "X" and "dur" in event:
+            totals[event["name"]] += event["dur"] / 1000
+            counts[event["name"]] += 1
+    return totals, counts
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build/web"
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 5
@@ -43,6 +69,10 @@ def main():
         page.type_key("1")
         page.wait_for("window.vorkadel.log.slice(%d).filter(e => e.ev === 'count').length > 20"
                       % typed, 20, "the dot to run")
+        totals, counts = main_thread_trace(page, seconds)
+        print("main thread's trace over %.0f s:" % seconds)
+        for name, ms in totals.most_common(SHOWN // 2):
+            print("%7.1f ms %5.1f %% %6d  %s" % (ms, ms / (10 * seconds), counts[name], name))
         page.call("Profiler.enable")
         page.call("Profiler.setSamplingInterval", interval=100)
         page.call("Profiler.start")

@@ -80,7 +80,8 @@ var VorkadelScreen = (() => {
     const area = whole ? { x: 0, y: 0, w: width, h: height } : changed(pixels, width);
     if (area) {
       for (let y = area.y; y < area.y + area.h; ++y) {
-        for (let i = y * width + area.x, end = i + area.w; i < end; ++i) texels[i] = pixels[i] ? lit : dark;
+        const end = y * width + area.x + area.w;
+        for (let i = y * width + area.x; i < end; ++i) texels[i] = pixels[i] ? lit : dark;
       }
       context.putImageData(frame, 0, 0, area.x, area.y, area.w, area.h);
       VorkadelView.show(area, resized);
