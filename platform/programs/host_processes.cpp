@@ -12,15 +12,13 @@
 
 #include "platform/files/dos_names.h"
 #include "platform/programs/dos_commands.h"
+#include "platform/programs/load_failure.h"
 
 extern char** environ;
 
 namespace vorkadel {
 
 namespace {
-
-constexpr int LOAD_FAILED_STATUS = 1;
-constexpr int LOAD_OUT_OF_MEMORY_STATUS = 8;
 
 // argv for exec and spawn: pointers into the strings, ended by a null pointer.
 std::vector<char*> argumentVector(std::vector<std::string>& words) {
@@ -35,12 +33,6 @@ void waitForChild(pid_t child) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-}
-
-[[noreturn]] void failLoad(const std::string& dosName, int errnoValue) {
-  std::fprintf(stderr, "VORKADEL: cannot load %s: %s\n", dosName.c_str(),
-               std::strerror(errnoValue));
-  std::exit(errnoValue == ENOMEM ? LOAD_OUT_OF_MEMORY_STATUS : LOAD_FAILED_STATUS);
 }
 
 }  // namespace

@@ -13,15 +13,13 @@
 #include "platform/files/dos_names.h"
 #include "platform/programs/dos_commands.h"
 #include "platform/programs/host_processes.h"
+#include "platform/programs/load_failure.h"
 #include "platform/windows/utf16.h"
 #include "platform/windows/windows_errors.h"
 
 namespace vorkadel {
 
 namespace {
-
-constexpr int LOAD_FAILED_STATUS = 1;
-constexpr int LOAD_OUT_OF_MEMORY_STATUS = 8;
 
 // One word of a command line as the C runtime's start-up splits it again: in quotes when it
 // holds a blank or a quote, a quote escaped, and backslashes doubled only before a quote.
@@ -70,11 +68,6 @@ DWORD waitForEnd(const PROCESS_INFORMATION& process) {
   ::GetExitCodeProcess(process.hProcess, &status);
   ::CloseHandle(process.hProcess);
   return status;
-}
-
-[[noreturn]] void failLoad(const std::string& dosName, int errnoValue) {
-  std::cerr << "VORKADEL: cannot load " << dosName << ": " << std::strerror(errnoValue) << '\n';
-  std::exit(errnoValue == ENOMEM ? LOAD_OUT_OF_MEMORY_STATUS : LOAD_FAILED_STATUS);
 }
 
 }  // namespace
