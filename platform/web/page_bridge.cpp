@@ -14,6 +14,8 @@ EM_ASYNC_JS(void, vorkadel_page_sleep, (double ms), { await VorkadelPage.sleep(m
 
 EM_ASYNC_JS(void, vorkadel_page_nap, (double ms), { await VorkadelPage.sleep(ms, true); });
 
+EM_JS(double, vorkadel_page_timer_grain_ms, (), { return VorkadelPage.timerGrainMs; });
+
 EM_JS(void, vorkadel_page_key_typed, (), { VorkadelPage.keyTyped(); });
 
 EM_JS(void, vorkadel_page_present,
@@ -60,6 +62,10 @@ void pageSleep(double ms) {
 
 void pageNap(double ms) {
   vorkadel_page_nap(ms);
+}
+
+std::int64_t pageTimerGrainNs() {
+  return std::llround(vorkadel_page_timer_grain_ms() * NS_PER_MS);
 }
 
 void pageKeyTyped() {

@@ -16,6 +16,9 @@ void pageSleep(double ms);
 // The same, but a key typed meanwhile ends it at once (pageKeyTyped).
 void pageNap(double ms);
 void pageKeyTyped();
+// How finely the page's sleeps end: a millisecond on timers, a microsecond on a wait of a
+// cross-origin isolated page.
+std::int64_t pageTimerGrainNs();
 // Shows a picture of the size (any pixel but 0 lit) in the monitor's colour; text mode or graphics.
 // The page keeps the characters last printed into the 80 x 25 cells (for tests) and the video
 // memory's change count (for its timing log).

@@ -14,8 +14,7 @@ namespace vorkadel {
 namespace {
 
 constexpr std::int64_t NS_PER_US = 1000;
-// A timer's length is whole milliseconds.
-constexpr std::int64_t TIMER_GRAIN_NS = 1'000'000;
+constexpr double NS_PER_MS = 1e6;
 constexpr std::int64_t LATENESS_STEP_NS = 60'000;
 // A timer later than this is a page that was busy, not a timer's habit.
 constexpr std::int64_t MOST_TIMER_LATENESS_NS = 4'000'000;
@@ -31,6 +30,9 @@ constexpr double GAIN = 0.95;
 constexpr std::int64_t LONGEST_WARM_UP_NS = 400'000'000;
 
 }  // namespace
+
+WebMachine::WebMachine(VideoAdapter adapter)
+    : adapter_(adapter), timerGrain_ns_(std::max<std::int64_t>(pageTimerGrainNs(), 1)) {}
 
 std::int64_t WebMachine::monotonicNs() {
   return pageNowNs();
@@ -52,8 +54,7 @@ void WebMachine::charge(ServiceCall call) {
   const std::int64_t now_ns = monotonicNs();
   const std::int64_t nap_ns = nap.count() * NS_PER_US;
   napsEnd_ns_ = std::max(napsEnd_ns_.value_or(now_ns), now_ns - nap_ns) + nap_ns;
-  const std::int64_t asked_ms = (*napsEnd_ns_ - now_ns + TIMER_GRAIN_NS / 2) / TIMER_GRAIN_NS;
-  givePageTurn(static_cast<double>(asked_ms), true);
+  givePageTurn(timerMs(*napsEnd_ns_ - now_ns), true);
 }
 
 void WebMachine::keyTaken(PcKey key) {
@@ -120,19 +121,26 @@ void WebMachine::sleepUntil(std::int64_t monotonic_ns) {
 // A browser timer runs whole milliseconds and fires late, later while the page paints: a sleep
 // asks for its length less the lateness seen lately, to the nearest millisecond (the spin that
 // follows covers half of one). The lateness kept is about the fourth of the timers that fired
-// latest: a step up for a later one, a third of a step down for an earlier one.
+// latest: a step up for a later one, a third of a step down for an earlier one. A page whose
+// sleeps end to the microsecond wakes as late as the desktop's sleeps, which the spin covers.
 void WebMachine::sleepOnTimers(std::int64_t moment_ns) {
+  const bool wholeMilliseconds = timerGrain_ns_ >= COUNTED_WAIT_SPIN_NS;
   for (;;) {
     const std::int64_t start_ns = monotonicNs();
-    const std::int64_t asked_ms =
-        (moment_ns - start_ns - timerLate_ns_ + TIMER_GRAIN_NS / 2) / TIMER_GRAIN_NS;
-    if (asked_ms < 1) return;
-    givePageTurn(static_cast<double>(asked_ms), false);
-    const std::int64_t late_ns = monotonicNs() - start_ns - asked_ms * TIMER_GRAIN_NS;
+    const double asked_ms = timerMs(moment_ns - start_ns - (wholeMilliseconds ? timerLate_ns_ : 0));
+    if (asked_ms <= 0) return;
+    givePageTurn(asked_ms, false);
+    const std::int64_t late_ns = monotonicNs() - start_ns - std::llround(asked_ms * NS_PER_MS);
     timerLate_ns_ = late_ns > timerLate_ns_
                         ? std::min(timerLate_ns_ + LATENESS_STEP_NS, MOST_TIMER_LATENESS_NS)
                         : std::max<std::int64_t>(timerLate_ns_ - LATENESS_STEP_NS / 3, 0);
   }
+}
+
+double WebMachine::timerMs(std::int64_t length_ns) const {
+  if (length_ns <= 0) return 0;
+  const std::int64_t grains = (length_ns + timerGrain_ns_ / 2) / timerGrain_ns_;
+  return static_cast<double>(grains * timerGrain_ns_) / NS_PER_MS;
 }
 
 void WebMachine::yieldIfOverdue() {

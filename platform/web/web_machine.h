@@ -14,7 +14,7 @@ namespace vorkadel {
 
 class WebMachine : public Machine {
  public:
-  explicit WebMachine(VideoAdapter adapter) : adapter_(adapter) {}
+  explicit WebMachine(VideoAdapter adapter);
 
   VideoAdapter adapter() const override { return adapter_; }
   bool herculesDriverResident() const override { return herculesDriverResident_; }
@@ -46,6 +46,8 @@ class WebMachine : public Machine {
   // Sleeps to about the moment on the page's timers, never past it by their habit.
   void sleepOnTimers(std::int64_t monotonic_ns);
   void givePageTurn(double ms, bool endedByKey);
+  // A length as the page's sleeps can end: to the nearest grain, in milliseconds; 0 for none.
+  double timerMs(std::int64_t length_ns) const;
   // Gives the page its turn when the game has kept it for longer than a frame.
   void yieldIfOverdue();
 
@@ -55,6 +57,8 @@ class WebMachine : public Machine {
   std::int64_t lastYield_ns_ = 0;
   // Where the current run of naps ends by the rule; none while the game is not idling.
   std::optional<std::int64_t> napsEnd_ns_;
+  // How finely the page's sleeps end.
+  std::int64_t timerGrain_ns_;
   // How late the page's timers fired lately.
   std::int64_t timerLate_ns_ = 0;
   std::function<void()> beforePageTurn_;

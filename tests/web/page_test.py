@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from grey_png import read_grey_png  # noqa: E402
 from page_driver import Browser, PageServer  # noqa: E402
+import serve_page  # noqa: E402
 
 SHOTS = 25
 WHITE, AMBER = [255, 255, 255], [255, 176, 0]
@@ -600,12 +601,27 @@ def test_replay(server, tools):
         page.close()
 
 
+def page_isolation(server):
+    page = Browser(server.url())
+    try:
+        page.wait_for("!!window.VorkadelPage", 20, "the page's script")
+        return tuple(page.evaluate("[self.crossOriginIsolated, VorkadelPage.timerGrainMs]"))
+    finally:
+        page.close()
+
+
 def main():
     case, build, tools = sys.argv[1], sys.argv[2], (sys.argv[3], sys.argv[4])
     if not os.path.exists(os.path.join(build, "vorkadel.wasm")):
         fail("no web build in %s (cmake --preset web && cmake --build --preset web)" % build)
-    server = PageServer(build)
+    # A host that does not isolate the page: its waits run on the browser's timers.
+    plain = case.endswith("_plain_host")
+    case = case[:-len("_plain_host")] if plain else case
+    server = PageServer(build, handler=type("Plain", (serve_page.handler_for(build, quiet=True),),
+                                            {"isolated": False}) if plain else None)
     try:
+        if case == "menu_keys" and page_isolation(server) != (not plain, 1 if plain else 0.001):
+            fail("the page's isolation and timers' grain in ms: %s" % (page_isolation(server),))
         if case in ("title_cga", "title_hercules"):
             test_title(server, tools, case.split("_")[1])
         elif case == "driver_fails":

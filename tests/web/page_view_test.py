@@ -37,7 +37,7 @@ def expect_png(png, expected, what):
         fail("%s: the pHYs chunk says %s, not %s per metre" % (what, aspect, ASPECT[(width, height)]))
 
 
-# In the page: the view's backing store against the native canvas (the whole-number stage),
+# In the page: the view's enlargement against the native canvas (the whole-number stage),
 # and a screenshot of the box (the smooth fit): each game pixel that stands alone along an
 # axis, with lit neighbours across it, adds up to the same width or height on the screen.
 MEASURE = """(async (shot) => {
@@ -47,11 +47,12 @@ MEASURE = """(async (shot) => {
   const place = VorkadelView.layout();
   const pw = native.width, ph = native.height;
   const n = native.getContext('2d').getImageData(0, 0, pw, ph).data;
-  const v = view.getContext('2d').getImageData(0, 0, view.width, view.height).data;
+  const enlarged = await VorkadelView.enlargement();
+  const v = enlarged.data;
   let stray = 0;
-  for (let y = 0; y < view.height; ++y)
-    for (let x = 0; x < view.width; ++x) {
-      const a = 4 * (y * view.width + x), b = 4 * (Math.floor(y / place.ky) * pw + Math.floor(x / place.kx));
+  for (let y = 0; y < enlarged.height; ++y)
+    for (let x = 0; x < enlarged.width; ++x) {
+      const a = 4 * (y * enlarged.width + x), b = 4 * (Math.floor(y / place.ky) * pw + Math.floor(x / place.kx));
       if (v[a] !== n[b] || v[a + 1] !== n[b + 1] || v[a + 2] !== n[b + 2]) ++stray;
     }
   const image = new Image();
@@ -104,6 +105,7 @@ MEASURE = """(async (shot) => {
       }
     }
   return { place, box: [box.width, box.height], stray, outside, sx, sy, widths, heights,
+           enlarged: [enlarged.width, enlarged.height], inWorker: VorkadelView.drawnInWorker,
            css: [parseFloat(view.style.width), parseFloat(view.style.height)] };
 })(%s)"""
 
@@ -128,6 +130,8 @@ def expect_whole_pixels(page, viewport):
         fail("%s: the picture is shown %s (CSS %s), not %s" % (what, place, got["css"], shown))
     if (place["kx"], place["ky"]) != factors:
         fail("%s: enlarged %dx%d, not %s" % (what, place["kx"], place["ky"], factors))
+    if got["enlarged"] != [place["kx"] * 640, place["ky"] * 200]:
+        fail("%s: the enlargement is %s for factors %dx%d" % (what, got["enlarged"], place["kx"], place["ky"]))
     if got["stray"]:
         fail("%s: %d pixels of the enlargement are not their game pixel's" % (what, got["stray"]))
     if got["outside"]:
@@ -147,19 +151,30 @@ def expect_whole_pixels(page, viewport):
     return got
 
 
+# Without a canvas that a worker can draw into, the page draws the view itself.
+DRAWN_HERE = "delete HTMLCanvasElement.prototype.transferControlToOffscreen;"
+
+
 def test_pixels(build):
     server = PageServer(build)
-    page = Browser(server.url())
     try:
-        wait_until_still(page)
-        for viewport in ((1366, 768), (1920, 1080)):
-            got = expect_whole_pixels(page, viewport)
-            print("%dx%d: shown %dx%d, enlarged %dx%d; run widths off by %.2f to %.2f (%d runs), "
-                  "heights by %.2f to %.2f (%d)"
-                  % (viewport + (got["place"]["w"], got["place"]["h"], got["place"]["kx"],
-                                 got["place"]["ky"]) + got["width_error"] + got["height_error"]))
+        for before, viewports in ((None, ((1366, 768), (1920, 1080))), (DRAWN_HERE, ((1366, 768),))):
+            page = Browser(server.url(), before_page_script=before)
+            try:
+                wait_until_still(page)
+                for viewport in viewports:
+                    got = expect_whole_pixels(page, viewport)
+                    if got["inWorker"] != (before is None):
+                        fail("at %dx%d the view is drawn %s" % (viewport + (
+                            "in a worker" if got["inWorker"] else "on the page's thread",)))
+                    print("%dx%d, drawn %s: shown %dx%d, enlarged %dx%d; run widths off by %.2f to "
+                          "%.2f (%d runs), heights by %.2f to %.2f (%d)"
+                          % (viewport + ("in a worker" if got["inWorker"] else "on the page",)
+                             + (got["place"]["w"], got["place"]["h"], got["place"]["kx"],
+                                got["place"]["ky"]) + got["width_error"] + got["height_error"]))
+            finally:
+                page.close()
     finally:
-        page.close()
         server.close()
 
 

@@ -53,6 +53,9 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
     timeout = 60
     folder = "."
     quiet = False
+    # Cross-origin isolated, the page's waits end to the microsecond instead of the
+    # millisecond, so it spins no longer than the desktop does.
+    isolated = True
 
     def do_GET(self):
         self.answer(send_body=True)
@@ -86,6 +89,9 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
         self.send_header("ETag", tag)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("X-Content-Type-Options", "nosniff")
+        if self.isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         if gzipped:
             self.send_header("Content-Encoding", "gzip")
         self.end_headers()

@@ -105,6 +105,7 @@ var VorkadelPage = (() => {
   };
   return {
     settings, sleep: VorkadelTurns.sleep, keyTyped: VorkadelTurns.keyTyped,
+    timerGrainMs: VorkadelTurns.grainMs,
     present: VorkadelScreen.present, tone: VorkadelAudio.tone, toneCut: VorkadelAudio.toneCut,
     keyTaken: (character, scanCode, changeCount) =>
       note({ ev: 'key_taken', character, scanCode, change: changeCount }),

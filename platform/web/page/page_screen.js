@@ -84,7 +84,7 @@ var VorkadelScreen = (() => {
         for (let i = y * width + area.x; i < end; ++i) texels[i] = pixels[i] ? lit : dark;
       }
       context.putImageData(frame, 0, 0, area.x, area.y, area.w, area.h);
-      VorkadelView.show(area, resized);
+      VorkadelView.show(frame, area, resized);
     }
     if (shown.length !== pixels.length) shown = new Uint8Array(pixels.length);
     shown.set(pixels);

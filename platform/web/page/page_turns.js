@@ -10,6 +10,11 @@ var VorkadelTurns = (() => {
   let endNap = null;
   let endTurn = null;
   channel.port1.onmessage = () => wake();
+  // A page that is cross-origin isolated can wait on a shared cell, which ends to a fraction
+  // of a millisecond and is never clamped; elsewhere a timer runs whole milliseconds.
+  const cell = self.crossOriginIsolated && typeof Atomics.waitAsync === 'function'
+    ? new Int32Array(new SharedArrayBuffer(4)) : null;
+  const grainMs = cell ? 0.001 : 1;
   // A page that is being closed gets no more turns, so for a moment the game runs on without
   // giving any: a name whose Enter was typed is taken, and its save sent to the browser's
   // storage, before the page goes.
@@ -23,8 +28,28 @@ var VorkadelTurns = (() => {
     closingUntil = performance.now() + CLOSING_MS;
     if (endTurn) endTurn();
   });
+  // Ended early, the wait's waiter is woken at once, and the game goes on in this very task: a
+  // page being closed runs no later one.
+  function waitOnCell(ms, nap) {
+    return new Promise((resolve) => {
+      let ended = false;
+      const end = (early) => {
+        if (ended) return;
+        ended = true;
+        endNap = endTurn = null;
+        if (early) Atomics.notify(cell, 0);
+        resolve();
+      };
+      const waiting = Atomics.waitAsync(cell, 0, 0, ms);
+      if (!waiting.async) return end(false);
+      endTurn = () => end(true);
+      if (nap) endNap = endTurn;
+      waiting.value.then(() => end(false));
+    });
+  }
   function sleep(ms, nap) {
     if (closing()) return Promise.resolve();
+    if (cell && ms > 0) return waitOnCell(ms, nap);
     return new Promise((resolve) => {
       let timer = null;
       const end = () => {
@@ -45,5 +70,5 @@ var VorkadelTurns = (() => {
     if (endNap) endNap();
   }
 
-  return { sleep, keyTyped, closing };
+  return { sleep, keyTyped, closing, grainMs };
 })();

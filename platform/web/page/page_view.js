@@ -30,12 +30,86 @@ var VorkadelView = (() => {
     };
   }
 
+  // Paints the enlargement, wherever it runs: told the sizes first, then each rectangle of the
+  // native picture that changed, drawn from `picture` (or from the pixels that come with it,
+  // into a copy of the picture of its own). Self-contained, as it may run in a worker.
+  function enlarger(view, picture) {
+    const context = view.getContext('2d', { alpha: false });
+    const kept = picture ? null : new OffscreenCanvas(1, 1);
+    const source = picture || kept;
+    let kx = 1;
+    let ky = 1;
+    return (message) => {
+      if (message.size) {
+        kx = message.size.kx;
+        ky = message.size.ky;
+        view.width = kx * message.size.width;
+        view.height = ky * message.size.height;
+        if (kept) kept.width = message.size.width;
+        if (kept) kept.height = message.size.height;
+        return null;
+      }
+      if (message.read) return context.getImageData(0, 0, view.width, view.height);
+      const at = message;
+      if (at.pixels) kept.getContext('2d').putImageData(new ImageData(at.pixels, at.w, at.h), at.x, at.y);
+      context.imageSmoothingEnabled = false;
+      context.drawImage(source, at.x, at.y, at.w, at.h, at.x * kx, at.y * ky, at.w * kx, at.h * ky);
+      return null;
+    };
+  }
+  function runInWorker() {
+    let paint = null;
+    self.onmessage = ({ data }) => {
+      if (data.view) paint = enlarger(data.view, null);
+      else if (data.read) self.postMessage(paint(data));
+      else paint(data);
+    };
+  }
+
   const box = document.getElementById('screen-box');
   const native = document.getElementById('screen');
   const view = document.getElementById('view');
-  const context = view.getContext('2d', { alpha: false });
+
+  // Where the browser lets a worker draw into the view, it does, so that the view's commits to
+  // the display leave the game's thread alone; the worker keeps its own copy of the picture.
+  function workerPaint() {
+    if (typeof view.transferControlToOffscreen !== 'function' || typeof Worker !== 'function' ||
+        typeof OffscreenCanvas !== 'function' || !new OffscreenCanvas(1, 1).getContext('2d')) {
+      return null;
+    }
+    let worker = null;
+    try {
+      const source = enlarger.toString() + '\n(' + runInWorker.toString() + ')();\n';
+      worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+      const offscreen = view.transferControlToOffscreen();
+      worker.postMessage({ view: offscreen }, [offscreen]);
+    } catch (error) {
+      if (worker) worker.terminate();
+      return null;
+    }
+    const reads = [];
+    worker.onmessage = ({ data }) => reads.shift()(data);
+    return {
+      send: (message) => {
+        const transfer = message.pixels ? [message.pixels.buffer] : [];
+        worker.postMessage(message, transfer);
+      },
+      read: () => new Promise((resolve) => {
+        reads.push(resolve);
+        worker.postMessage({ read: true });
+      }),
+      inWorker: true,
+    };
+  }
+  function localPaint() {
+    const paint = enlarger(view, native);
+    return { send: paint, read: () => Promise.resolve(paint({ read: true })), inWorker: false };
+  }
+  const painter = workerPaint() || localPaint();
+
   let placed = null;
   let placedFor = '';
+  let frame = null;
 
   function place() {
     const ratio = window.devicePixelRatio || 1;
@@ -45,23 +119,31 @@ var VorkadelView = (() => {
     if (key === placedFor) return false;
     placedFor = key;
     placed = layout({ w: native.width, h: native.height }, room);
-    view.width = placed.kx * native.width;
-    view.height = placed.ky * native.height;
+    painter.send({ size: { width: native.width, height: native.height, kx: placed.kx, ky: placed.ky } });
     Object.assign(view.style, {
       left: placed.x / ratio + 'px', top: placed.y / ratio + 'px',
       width: placed.w / ratio + 'px', height: placed.h / ratio + 'px',
     });
     return true;
   }
-  // Draws the native picture's rectangle, by default all of it.
+  // Draws the native picture's rectangle, by default all of it; a worker gets its pixels.
   function draw(area = { x: 0, y: 0, w: native.width, h: native.height }) {
-    context.imageSmoothingEnabled = false;
-    context.drawImage(native, area.x, area.y, area.w, area.h,
-                      area.x * placed.kx, area.y * placed.ky, area.w * placed.kx, area.h * placed.ky);
+    if (!frame) return;
+    const message = { x: area.x, y: area.y, w: area.w, h: area.h };
+    if (painter.inWorker) {
+      const pixels = new Uint8ClampedArray(4 * area.w * area.h);
+      for (let row = 0; row < area.h; ++row) {
+        const start = 4 * ((area.y + row) * frame.width + area.x);
+        pixels.set(frame.data.subarray(start, start + 4 * area.w), 4 * row * area.w);
+      }
+      message.pixels = pixels;
+    }
+    painter.send(message);
   }
-  // After each changed picture, given the rectangle of it that changed; a picture of a new
-  // size is placed anew and drawn whole.
-  function show(area, resized) {
+  // After each changed picture, given the native picture and the rectangle of it that
+  // changed; a picture of a new size is placed anew and drawn whole.
+  function show(picture, area, resized) {
+    frame = picture;
     if (resized && place()) draw();
     else draw(area);
   }
@@ -71,5 +153,6 @@ var VorkadelView = (() => {
   new ResizeObserver(relayout).observe(box);
   window.addEventListener('resize', relayout);
 
-  return { show, layout: () => placed };
+  // The enlargement as it stands, for tests: a Promise of its ImageData.
+  return { show, layout: () => placed, enlargement: painter.read, drawnInWorker: painter.inWorker };
 })();
