@@ -9,12 +9,22 @@
 
 namespace vorkadel {
 
+namespace {
+
+// A picture that changed goes to the page at the game's next turn once the last one went at
+// least this long ago, and the page draws it at the display's next refresh; one that changed
+// sooner waits for the next animation frame. Each step of the running dot goes at its turn,
+// so the page's thread takes part in no refresh of the display while the dot runs.
+constexpr std::int64_t SHORTEST_PRESENT_GAP_NS = 8'000'000;
+
+}  // namespace
+
 PageFrames::PageFrames(WebMachine& machine) : machine_(machine) {
   machine_.tones().setListener([this](const ScheduledTone& tone) {
     pageTone(tone);
     laidOut_.push_back(tone);
   });
-  machine_.setBeforePageTurn([this] { requestFrameIfDue(); });
+  machine_.setBeforePageTurn([this] { beforeTurn(); });
 }
 
 PageFrames::~PageFrames() {
@@ -28,6 +38,15 @@ EM_BOOL PageFrames::onFrame(double /*time*/, void* frames) {
   self->frameRequested_ = false;
   self->refresh();
   return EM_FALSE;
+}
+
+void PageFrames::beforeTurn() {
+  const bool changed = machine_.video().changeCount() != shownCount_;
+  if (changed && machine_.monotonicNs() - presented_ns_ >= SHORTEST_PRESENT_GAP_NS) {
+    refresh();
+  } else {
+    requestFrameIfDue();
+  }
 }
 
 // Tones laid out may yet be cut short, which the page must follow.
@@ -61,6 +80,7 @@ void PageFrames::present() {
   }
   pageNameEditing(shown_.cursorShown);
   shownCount_ = shown_.changeCount;
+  presented_ns_ = machine_.monotonicNs();
 }
 
 // silence() drops the waiting tones and cuts the sounding one at that moment: a tone the page

@@ -51,6 +51,7 @@ void WebMachine::charge(ServiceCall call) {
     napsEnd_ns_.reset();
     return yieldIfOverdue();
   }
+  beforePageTurn();
   const std::int64_t now_ns = monotonicNs();
   const std::int64_t nap_ns = nap.count() * NS_PER_US;
   napsEnd_ns_ = std::max(napsEnd_ns_.value_or(now_ns), now_ns - nap_ns) + nap_ns;
@@ -91,6 +92,7 @@ void WebMachine::warmUpCountingLoop() {
     countUpTo(WARM_UP_PASSES);
     const std::int64_t run_ns = monotonicNs() - run_start_ns;
     pageCounted(WARM_UP_PASSES, run_start_ns, run_start_ns + run_ns);
+    beforePageTurn();
     givePageTurn(0, false);
     const bool gained = static_cast<double>(run_ns) < GAIN * static_cast<double>(best_ns);
     runsWithoutGain = gained ? 0 : runsWithoutGain + 1;
@@ -126,6 +128,7 @@ void WebMachine::sleepUntil(std::int64_t monotonic_ns) {
 void WebMachine::sleepOnTimers(std::int64_t moment_ns) {
   const bool wholeMilliseconds = timerGrain_ns_ >= COUNTED_WAIT_SPIN_NS;
   for (;;) {
+    beforePageTurn();
     const std::int64_t start_ns = monotonicNs();
     const double asked_ms = timerMs(moment_ns - start_ns - (wholeMilliseconds ? timerLate_ns_ : 0));
     if (asked_ms <= 0) return;
@@ -146,11 +149,16 @@ double WebMachine::timerMs(std::int64_t length_ns) const {
 void WebMachine::yieldIfOverdue() {
   const std::int64_t now_ns = monotonicNs();
   if (now_ns - lastYield_ns_ < LONGEST_TURN_NS) return;
+  beforePageTurn();
   givePageTurn(0, false);
 }
 
-void WebMachine::givePageTurn(double ms, bool endedByKey) {
+// What the page does at a turn takes its time before the turn's length is reckoned.
+void WebMachine::beforePageTurn() {
   if (beforePageTurn_) beforePageTurn_();
+}
+
+void WebMachine::givePageTurn(double ms, bool endedByKey) {
   if (endedByKey) {
     pageNap(ms);
   } else {

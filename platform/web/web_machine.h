@@ -45,6 +45,8 @@ class WebMachine : public Machine {
   void sleepUntil(std::int64_t monotonic_ns);
   // Sleeps to about the moment on the page's timers, never past it by their habit.
   void sleepOnTimers(std::int64_t monotonic_ns);
+  // Runs what comes before every turn; each turn below follows one.
+  void beforePageTurn();
   void givePageTurn(double ms, bool endedByKey);
   // A length as the page's sleeps can end: to the nearest grain, in milliseconds; 0 for none.
   double timerMs(std::int64_t length_ns) const;

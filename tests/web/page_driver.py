@@ -144,20 +144,19 @@ class Page:
         return self.evaluate("window.vorkadel ? window.vorkadel.log.slice(%d) : []" % since)
 
     def lit_colour(self):
-        """The colour of the canvas's first lit pixel, [r, g, b]."""
+        """The colour of the picture's first lit pixel, [r, g, b]."""
         return self.evaluate("""(() => {
-          const c = document.getElementById('screen');
-          const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+          const d = VorkadelScreen.image().data;
           for (let i = 0; i < d.length; i += 4)
             if (d[i] | d[i + 1] | d[i + 2]) return [d[i], d[i + 1], d[i + 2]];
           return null;
         })()""")
 
     def canvas_bits(self):
-        """(width, height, bytes of 0/1 per pixel): lit where the canvas is not black."""
+        """(width, height, bytes of 0/1 per pixel): lit where the picture is not black."""
         found = self.evaluate("""(() => {
-          const c = document.getElementById('screen');
-          const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+          const c = VorkadelScreen.image();
+          const d = c.data;
           const bits = new Uint8Array(c.width * c.height);
           for (let i = 0; i < bits.length; ++i)
             bits[i] = (d[4 * i] | d[4 * i + 1] | d[4 * i + 2]) ? 1 : 0;

@@ -42,11 +42,11 @@ def expect_png(png, expected, what):
 # axis, with lit neighbours across it, adds up to the same width or height on the screen.
 MEASURE = """(async (shot) => {
   const box = document.getElementById('screen-box').getBoundingClientRect();
-  const native = document.getElementById('screen');
+  const native = VorkadelScreen.image();
   const view = document.getElementById('view');
   const place = VorkadelView.layout();
   const pw = native.width, ph = native.height;
-  const n = native.getContext('2d').getImageData(0, 0, pw, ph).data;
+  const n = native.data;
   const enlarged = await VorkadelView.enlargement();
   const v = enlarged.data;
   let stray = 0;
@@ -151,6 +151,16 @@ def expect_whole_pixels(page, viewport):
     return got
 
 
+# The unseen native canvas holds the picture too, for scripts that draw it.
+NATIVE_CANVAS_HOLDS_THE_PICTURE = """(() => {
+  const image = VorkadelScreen.image(), copy = document.createElement('canvas');
+  copy.width = image.width; copy.height = image.height;
+  const context = copy.getContext('2d');
+  context.drawImage(document.getElementById('screen'), 0, 0);
+  const held = context.getImageData(0, 0, image.width, image.height).data;
+  return held.every((value, i) => value === image.data[i]);
+})()"""
+
 # Without a canvas that a worker can draw into, the page draws the view itself.
 DRAWN_HERE = "delete HTMLCanvasElement.prototype.transferControlToOffscreen;"
 
@@ -162,6 +172,7 @@ def test_pixels(build):
             page = Browser(server.url(), before_page_script=before)
             try:
                 wait_until_still(page)
+                page.wait_for(NATIVE_CANVAS_HOLDS_THE_PICTURE, 10, "the native canvas's picture")
                 for viewport in viewports:
                     got = expect_whole_pixels(page, viewport)
                     if got["inWorker"] != (before is None):

@@ -4,7 +4,6 @@
 'use strict';
 
 var VorkadelPicture = (() => {
-  const canvas = document.getElementById('screen');
   const LIT = 255;
   // A 4:3 picture 0.24 m wide: the width's pixels over 0.24 m, the height's over 0.18 m.
   const WIDTH_PER_METRE_DIVISOR = 24;
@@ -50,10 +49,9 @@ var VorkadelPicture = (() => {
   }
 
   // Each row a filter byte (none) and the grey values; any colour but black is lit.
-  function scanlines() {
-    const width = canvas.width;
-    const height = canvas.height;
-    const rgba = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+  function scanlines(width, height) {
+    const image = VorkadelScreen.image();
+    const rgba = image ? image.data : new Uint8ClampedArray(4 * width * height);
     const rows = new Uint8Array((width + 1) * height);
     for (let y = 0; y < height; ++y) {
       for (let x = 0; x < width; ++x) {
@@ -65,14 +63,15 @@ var VorkadelPicture = (() => {
   }
   // A Promise of the PNG's bytes.
   async function png() {
-    const width = canvas.width;
-    const height = canvas.height;
+    const size = VorkadelScreen.size();
+    const width = size.width;
+    const height = size.height;
     const parts = [
       new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]),
       chunk('IHDR', fields([4, 4, 1, 1, 1, 1, 1], [width, height, 8, 0, 0, 0, 0])),
       chunk('pHYs', fields([4, 4, 1], [Math.floor((width * 100) / WIDTH_PER_METRE_DIVISOR),
                                        Math.floor((height * 100) / HEIGHT_PER_METRE_DIVISOR), 1])),
-      chunk('IDAT', await deflate(scanlines())),
+      chunk('IDAT', await deflate(scanlines(width, height))),
       chunk('IEND', new Uint8Array(0)),
     ];
     return new Uint8Array(await new Blob(parts).arrayBuffer());

@@ -14,9 +14,9 @@ var VorkadelScreen = (() => {
     return textMode ? colour.map((c) => Math.floor((c * 192) / 256)) : colour;
   }
 
-  // Canvas: the backing store is the native picture.
+  // The native picture as the page last painted it (the canvas's backing store is drawn from
+  // it, maybe in a worker).
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', { alpha: false });
   let frame = null;
   let texels = null;
   let cells = new Uint8Array(0);
@@ -66,11 +66,9 @@ var VorkadelScreen = (() => {
   // passes that on to the view; a new size or colour paints it whole.
   function present(pixels, width, height, textMode, cellCharacters, changeCount) {
     cells = cellCharacters;
-    const resized = canvas.width !== width || canvas.height !== height || !frame;
+    const resized = !frame || frame.width !== width || frame.height !== height;
     if (resized) {
-      canvas.width = width;
-      canvas.height = height;
-      frame = context.createImageData(width, height);
+      frame = new ImageData(width, height);
       texels = new Uint32Array(frame.data.buffer);
     }
     const colour = litColour(textMode);
@@ -83,7 +81,6 @@ var VorkadelScreen = (() => {
         const end = y * width + area.x + area.w;
         for (let i = y * width + area.x; i < end; ++i) texels[i] = pixels[i] ? lit : dark;
       }
-      context.putImageData(frame, 0, 0, area.x, area.y, area.w, area.h);
       VorkadelView.show(frame, area, resized);
     }
     if (shown.length !== pixels.length) shown = new Uint8Array(pixels.length);
@@ -92,5 +89,9 @@ var VorkadelScreen = (() => {
     note({ ev: 'frame', change: changeCount, width, height });
   }
 
-  return { present, screenText, canvas };
+  // The native picture's pixels (RGBA), null before the first.
+  const image = () => frame;
+  // Its size, the CGA's until the first picture.
+  const size = () => (frame ? { width: frame.width, height: frame.height } : { width: 640, height: 200 });
+  return { present, screenText, canvas, image, size };
 })();

@@ -51,9 +51,10 @@ var VorkadelTouch = (() => {
     const across = (clientX - box.left) / box.width;
     const down = (clientY - box.top) / box.height;
     if (!(across >= 0 && across < 1 && down >= 0 && down < 1)) return null;
-    const y = Math.floor(down * canvas.height);
+    const height = VorkadelScreen.size().height;
+    const y = Math.floor(down * height);
     let row = TEXT_ROWS;
-    while (row > 1 && Math.floor(((row - 1) * canvas.height) / TEXT_ROWS) > y) --row;
+    while (row > 1 && Math.floor(((row - 1) * height) / TEXT_ROWS) > y) --row;
     return row;
   }
 

@@ -3,7 +3,7 @@
 // neighbour, to at least the box, and that smoothly to the box. The enlargement is the view
 // canvas's backing store, where each changed picture redraws the rectangle that changed;
 // the browser scales it to its CSS size, which is the box in device pixels. The native canvas
-// (#screen) keeps its place in the same box, unseen, for the page's taps and for scripts.
+// (#screen), drawn with it, keeps its place in the same box, unseen, for the page's taps.
 'use strict';
 
 var VorkadelView = (() => {
@@ -30,37 +30,36 @@ var VorkadelView = (() => {
     };
   }
 
-  // Paints the enlargement, wherever it runs: told the sizes first, then each rectangle of the
-  // native picture that changed, drawn from `picture` (or from the pixels that come with it,
-  // into a copy of the picture of its own). Self-contained, as it may run in a worker.
-  function enlarger(view, picture) {
+  // Paints the native picture and its enlargement, wherever it runs: told the sizes first,
+  // then each rectangle of the picture that changed, with its pixels. Self-contained, as it
+  // may run in a worker.
+  function enlarger(picture, view) {
     const context = view.getContext('2d', { alpha: false });
-    const kept = picture ? null : new OffscreenCanvas(1, 1);
-    const source = picture || kept;
+    const pictureContext = picture.getContext('2d', { alpha: false });
     let kx = 1;
     let ky = 1;
     return (message) => {
       if (message.size) {
         kx = message.size.kx;
         ky = message.size.ky;
+        picture.width = message.size.width;
+        picture.height = message.size.height;
         view.width = kx * message.size.width;
         view.height = ky * message.size.height;
-        if (kept) kept.width = message.size.width;
-        if (kept) kept.height = message.size.height;
         return null;
       }
       if (message.read) return context.getImageData(0, 0, view.width, view.height);
       const at = message;
-      if (at.pixels) kept.getContext('2d').putImageData(new ImageData(at.pixels, at.w, at.h), at.x, at.y);
+      pictureContext.putImageData(new ImageData(at.pixels, at.w, at.h), at.x, at.y);
       context.imageSmoothingEnabled = false;
-      context.drawImage(source, at.x, at.y, at.w, at.h, at.x * kx, at.y * ky, at.w * kx, at.h * ky);
+      context.drawImage(picture, at.x, at.y, at.w, at.h, at.x * kx, at.y * ky, at.w * kx, at.h * ky);
       return null;
     };
   }
   function runInWorker() {
     let paint = null;
     self.onmessage = ({ data }) => {
-      if (data.view) paint = enlarger(data.view, null);
+      if (data.view) paint = enlarger(data.picture, data.view);
       else if (data.read) self.postMessage(paint(data));
       else paint(data);
     };
@@ -70,19 +69,20 @@ var VorkadelView = (() => {
   const native = document.getElementById('screen');
   const view = document.getElementById('view');
 
-  // Where the browser lets a worker draw into the view, it does, so that the view's commits to
-  // the display leave the game's thread alone; the worker keeps its own copy of the picture.
+  // Where the browser lets a worker draw into the canvases, it does: then the game's thread
+  // neither paints nor commits them to the display.
   function workerPaint() {
-    if (typeof view.transferControlToOffscreen !== 'function' || typeof Worker !== 'function' ||
-        typeof OffscreenCanvas !== 'function' || !new OffscreenCanvas(1, 1).getContext('2d')) {
+    if (typeof HTMLCanvasElement.prototype.transferControlToOffscreen !== 'function' ||
+        typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function' ||
+        !new OffscreenCanvas(1, 1).getContext('2d')) {
       return null;
     }
     let worker = null;
     try {
       const source = enlarger.toString() + '\n(' + runInWorker.toString() + ')();\n';
       worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
-      const offscreen = view.transferControlToOffscreen();
-      worker.postMessage({ view: offscreen }, [offscreen]);
+      const offscreen = [native.transferControlToOffscreen(), view.transferControlToOffscreen()];
+      worker.postMessage({ picture: offscreen[0], view: offscreen[1] }, offscreen);
     } catch (error) {
       if (worker) worker.terminate();
       return null;
@@ -90,10 +90,7 @@ var VorkadelView = (() => {
     const reads = [];
     worker.onmessage = ({ data }) => reads.shift()(data);
     return {
-      send: (message) => {
-        const transfer = message.pixels ? [message.pixels.buffer] : [];
-        worker.postMessage(message, transfer);
-      },
+      send: (message) => worker.postMessage(message, message.pixels ? [message.pixels.buffer] : []),
       read: () => new Promise((resolve) => {
         reads.push(resolve);
         worker.postMessage({ read: true });
@@ -102,7 +99,7 @@ var VorkadelView = (() => {
     };
   }
   function localPaint() {
-    const paint = enlarger(view, native);
+    const paint = enlarger(native, view);
     return { send: paint, read: () => Promise.resolve(paint({ read: true })), inWorker: false };
   }
   const painter = workerPaint() || localPaint();
@@ -112,39 +109,36 @@ var VorkadelView = (() => {
   let frame = null;
 
   function place() {
+    if (!frame) return false;
     const ratio = window.devicePixelRatio || 1;
     const area = box.getBoundingClientRect();
     const room = { w: Math.round(area.width * ratio), h: Math.round(area.height * ratio) };
-    const key = [native.width, native.height, room.w, room.h, ratio].join(' ');
+    const key = [frame.width, frame.height, room.w, room.h, ratio].join(' ');
     if (key === placedFor) return false;
     placedFor = key;
-    placed = layout({ w: native.width, h: native.height }, room);
-    painter.send({ size: { width: native.width, height: native.height, kx: placed.kx, ky: placed.ky } });
+    placed = layout({ w: frame.width, h: frame.height }, room);
+    painter.send({ size: { width: frame.width, height: frame.height, kx: placed.kx, ky: placed.ky } });
     Object.assign(view.style, {
       left: placed.x / ratio + 'px', top: placed.y / ratio + 'px',
       width: placed.w / ratio + 'px', height: placed.h / ratio + 'px',
     });
     return true;
   }
-  // Draws the native picture's rectangle, by default all of it; a worker gets its pixels.
-  function draw(area = { x: 0, y: 0, w: native.width, h: native.height }) {
-    if (!frame) return;
-    const message = { x: area.x, y: area.y, w: area.w, h: area.h };
-    if (painter.inWorker) {
-      const pixels = new Uint8ClampedArray(4 * area.w * area.h);
-      for (let row = 0; row < area.h; ++row) {
-        const start = 4 * ((area.y + row) * frame.width + area.x);
-        pixels.set(frame.data.subarray(start, start + 4 * area.w), 4 * row * area.w);
-      }
-      message.pixels = pixels;
+  // Draws the native picture's rectangle, by default all of it.
+  function draw(area = { x: 0, y: 0, w: frame.width, h: frame.height }) {
+    const pixels = new Uint8ClampedArray(4 * area.w * area.h);
+    for (let row = 0; row < area.h; ++row) {
+      const start = 4 * ((area.y + row) * frame.width + area.x);
+      pixels.set(frame.data.subarray(start, start + 4 * area.w), 4 * row * area.w);
     }
-    painter.send(message);
+    painter.send({ x: area.x, y: area.y, w: area.w, h: area.h, pixels });
   }
   // After each changed picture, given the native picture and the rectangle of it that
   // changed; a picture of a new size is placed anew and drawn whole.
   function show(picture, area, resized) {
     frame = picture;
-    if (resized && place()) draw();
+    if (resized) placedFor = '';
+    if (place()) draw();
     else draw(area);
   }
   const relayout = () => {
