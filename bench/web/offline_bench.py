@@ -8,7 +8,6 @@ Usage: /usr/bin/python3 bench/web/offline_bench.py [BUILD_FOLDER [SHOT_FOLDER]]
   from the network
 - load to the complete title frame (the star field grown: the last frame before the picture
   stays still), median of 5 fresh loads (new profile each) and of 5 starts from the worker
-- the cost of one whole-pixel view update (VorkadelView.show) at 1920x1080
 - screenshots at 390x844 and 844x390 (a phone, 3 device pixels a CSS pixel) and 1920x1080
 """
 
@@ -108,39 +107,9 @@ def visits(server):
         print("second visit offline: %d bytes from the network to the page (the server got %d "
               "bytes of the worker's check for a new build, which the page's offline emulation "
               "does not cover)" % (network_bytes(page, since), server.sent() - before))
-        return worker_loads, view_costs(page)
+        return worker_loads
     finally:
         page.close()
-
-
-def view_costs(page):
-    """The view's update per changed picture at 1920x1080, in ms: the whole picture redrawn,
-    and while the dot runs (the rectangle that changed). The drawing itself happens when the
-    canvas is next shown; reading a pixel back makes it happen at once (with the software
-    raster of a headless browser)."""
-    page.call("Emulation.setDeviceMetricsOverride", width=1920, height=1080, deviceScaleFactor=1,
-              mobile=False)
-    page.wait_for("VorkadelView.layout().w > 1000", 10, "the view at 1920x1080")
-    whole = page.evaluate("""(() => { const times = [];
-      const screen = document.getElementById('screen');
-      const view = document.getElementById('view').getContext('2d');
-      for (let i = 0; i < 50; ++i) { const t = performance.now();
-        VorkadelView.show(new Uint8Array(screen.width * screen.height).fill(i), 0);
-        view.getImageData(0, 0, 1, 1); times.push(performance.now() - t); }
-      times.sort((a, b) => a - b); return times[25]; })()""")
-    page.evaluate("""(() => { const show = VorkadelView.show;
-      const view = document.getElementById('view').getContext('2d');
-      window.viewTimes = [];
-      VorkadelView.show = (grey, lit) => { const t = performance.now(); show(grey, lit);
-        view.getImageData(0, 0, 1, 1); window.viewTimes.push(performance.now() - t); }; })()""")
-    page.type_key("1")
-    page_test.wait_key_taken(page, ord("1"))
-    page.wait_for("window.vorkadel.log.filter(e => e.ev === 'count').length > 200", 20, "the dot")
-    page.evaluate("window.viewTimes = []")
-    time.sleep(3)
-    aiming = page.evaluate("(() => { const t = window.viewTimes.slice().sort((a, b) => a - b);"
-                           " return [t[t.length >> 1], t.length]; })()")
-    return whole, aiming[0], aiming[1] / 3, page.evaluate("VorkadelView.layout()")
 
 
 def screenshots(server, folder):
@@ -175,11 +144,9 @@ def main():
                 page.close()
         print("load to the complete title frame, fresh profile ms: median %.0f, all %s"
               % (statistics.median(fresh), ["%.0f" % v for v in fresh]))
-        worker_loads, shown = visits(server)
+        worker_loads = visits(server)
         print("load to the complete title frame, from the worker ms: median %.0f, all %s"
               % (statistics.median(worker_loads), ["%.0f" % v for v in worker_loads]))
-        print("whole-pixel view at 1920x1080, drawn at once: whole picture median %.2f ms; while "
-              "the dot runs median %.3f ms a picture, %.0f pictures a second; view %s" % shown)
         screenshots(server, shots)
     finally:
         server.close()

@@ -6,8 +6,10 @@ Usage: /usr/bin/python3 bench/web/page_pace.py [BUILD_FOLDER]   (default build/w
 - the star field's growth: from the frame that shows the first star to the one that shows the
   last (the first frame with the title's final change count), over five fresh loads
 - the page's main-thread time on the complete title screen (DevTools' TaskDuration over 5 s)
-- the page's main-thread time while the aim dot runs (DevTools' TaskDuration over 5 s), and
-  the aim step's median length in that stretch against the one the calibration intends
+- the page's main-thread time while the aim dot runs (DevTools' TaskDuration over 5 s), every
+  Chromium process's processor time in the same stretch (the worker that draws the canvases,
+  the compositor and the browser's own), and the aim step's median length in that stretch
+  against the one the calibration intends
 """
 
 import os
@@ -19,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 from page_driver import Browser, PageServer  # noqa: E402
 import page_test  # noqa: E402
-from page_bench import intended_step_ms, over_fresh_loads  # noqa: E402
+from page_bench import TICKS_PER_SECOND, chromium_ticks, intended_step_ms, over_fresh_loads  # noqa: E402
 
 STRETCH_SECONDS = 5
 # The start-up's five changes and the title's nine come before the first star.
@@ -41,10 +43,12 @@ def task_seconds(page):
 
 
 def main_thread_share(page):
-    """Main-thread seconds per second over the next stretch."""
-    tasks, start = task_seconds(page), time.time()
+    """Main-thread seconds per second over the next stretch, and every process's."""
+    tasks, ticks, start = task_seconds(page), chromium_ticks(page), time.time()
     time.sleep(STRETCH_SECONDS)
-    return (task_seconds(page) - tasks) / (time.time() - start)
+    wall = time.time() - start
+    return ((task_seconds(page) - tasks) / wall,
+            (chromium_ticks(page) - ticks) / TICKS_PER_SECOND / wall)
 
 
 def aiming(page):
@@ -54,10 +58,10 @@ def aiming(page):
     page.wait_for("window.vorkadel.log.slice(%d).filter(e => e.ev === 'count').length > 20"
                   % typed, 20, "the dot to run")
     since = len(page.log())
-    share = main_thread_share(page)
+    share, everything = main_thread_share(page)
     counts = [e for e in page.log(since) if e["ev"] == "count"]
     steps = [b["start"] - a["start"] for a, b in zip(counts, counts[1:])]
-    return share, statistics.median(steps), intended_step_ms(page.log()), len(steps)
+    return share, everything, statistics.median(steps), intended_step_ms(page.log()), len(steps)
 
 
 def main():
@@ -69,13 +73,14 @@ def main():
         print("star field growth ms: median %.0f, all %s"
               % (statistics.median(growth), ["%.0f" % v for v in growth]))
         page.call("Performance.enable")
-        share = main_thread_share(page)
-        print("title screen: page main thread %.2f s over %d s (%.1f %%)"
-              % (share * STRETCH_SECONDS, STRETCH_SECONDS, 100 * share))
-        share, step_ms, intended_ms, steps = aiming(page)
-        print("aiming: page main thread %.2f s over %d s (%.1f %%); aim step median %.2f ms, "
-              "intended %.2f ms (%d steps)" % (share * STRETCH_SECONDS, STRETCH_SECONDS,
-                                               100 * share, step_ms, intended_ms, steps))
+        share, everything = main_thread_share(page)
+        print("title screen: page main thread %.2f s over %d s (%.1f %%), all chromium processes "
+              "%.1f %%" % (share * STRETCH_SECONDS, STRETCH_SECONDS, 100 * share, 100 * everything))
+        share, everything, step_ms, intended_ms, steps = aiming(page)
+        print("aiming: page main thread %.2f s over %d s (%.1f %%), all chromium processes %.1f %%; "
+              "aim step median %.2f ms, intended %.2f ms (%d steps)"
+              % (share * STRETCH_SECONDS, STRETCH_SECONDS, 100 * share, 100 * everything, step_ms,
+                 intended_ms, steps))
     finally:
         page.close()
         server.close()

@@ -89,6 +89,11 @@ var VorkadelView = (() => {
     }
     const reads = [];
     worker.onmessage = ({ data }) => reads.shift()(data);
+    worker.onerror = (event) => {
+      const text = 'VORKADEL: the picture cannot be drawn: ' + event.message;
+      console.error(text);
+      VorkadelLog.note({ ev: 'warning', text });
+    };
     return {
       send: (message) => worker.postMessage(message, message.pixels ? [message.pixels.buffer] : []),
       read: () => new Promise((resolve) => {
