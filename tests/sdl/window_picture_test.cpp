@@ -57,6 +57,10 @@ class WindowPicture : public testing::Test {
                      surface->h);
   }
 
+  // Every picture of the sequence through a renderer of the driver, at every size; a driver
+  // that gives no renderer passes only when it need not be there.
+  void expectRendererShowsTheWholePicture(const char* driver, bool needed);
+
   static std::vector<std::uint32_t> rendererPixels(SDL_Renderer* renderer) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -157,25 +161,34 @@ TEST_F(WindowPicture, TheWindowsOwnPixelsShowEveryChangedRow) {
   }
 }
 
-// SDL's software renderer always; OpenGL where the machine has it (Mesa's llvmpipe does).
-TEST_F(WindowPicture, ARendererShowsTheWholePicture) {
-  const UncheckedForLeaks unchecked;
-  for (const char* driver : {"software", "opengl", "opengles2"}) {
-    for (const Sizes& sizes : SIZES) {
-      SCOPED_TRACE(sizesNamed(sizes) << ", " << driver);
-      open(sizes.window);
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-      SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE);
-      if (renderer == nullptr) {
-        EXPECT_NE(std::string(driver), "software") << SDL_GetError();
-        continue;
-      }
-      GpuPresenter presenter(renderer);
-      for (const GrayPicture& picture : pictureSequence(sizes.picture)) {
-        presenter.show(picture, AMBER, false);
-        EXPECT_EQ(mismatches(rendererPixels(renderer), sizes.window, picture), "");
-      }
+void WindowPicture::expectRendererShowsTheWholePicture(const char* driver, bool needed) {
+  for (const Sizes& sizes : SIZES) {
+    SCOPED_TRACE(sizesNamed(sizes) << ", " << driver);
+    open(sizes.window);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+      EXPECT_FALSE(needed) << SDL_GetError();
+      continue;
     }
+    GpuPresenter presenter(renderer);
+    for (const GrayPicture& picture : pictureSequence(sizes.picture)) {
+      presenter.show(picture, AMBER, false);
+      EXPECT_EQ(mismatches(rendererPixels(renderer), sizes.window, picture), "");
+    }
+  }
+}
+
+TEST_F(WindowPicture, TheSoftwareRendererShowsTheWholePicture) {
+  const UncheckedForLeaks unchecked;
+  expectRendererShowsTheWholePicture("software", true);
+}
+
+// Where the machine has OpenGL (Mesa's llvmpipe does).
+TEST_F(WindowPicture, AnOpenGlRendererShowsTheWholePicture) {
+  const UncheckedForLeaks unchecked;
+  for (const char* driver : {"opengl", "opengles2"}) {
+    expectRendererShowsTheWholePicture(driver, false);
   }
 }
 
