@@ -62,8 +62,8 @@ constexpr const char* REPLAY_OF_THE_RUN = "VORKADEL_REPLAY_OF_THE_RUN";
 // The player's command: the launcher's name, which it passes on, as the game runs under its
 // DOS name in the game folder; else this program's own name.
 std::string playersCommand(const char* argv0) {
-  const char* launcher = std::getenv("VORKADEL_COMMAND");
-  if (launcher != nullptr && launcher[0] != '\0') return launcher;
+  std::string launcher = environmentValue("VORKADEL_COMMAND").value_or("");
+  if (!launcher.empty()) return launcher;
   const std::string_view program = argv0 != nullptr ? argv0 : "VORKADEL.EXE";
   return std::string(program.substr(program.find_last_of('/') + 1));
 }
@@ -73,8 +73,7 @@ StartEnvironment takeStartEnvironment(const char* argv0) {
   environment.command = playersCommand(argv0);
   environment.afterDriver = takeDriverStartedMark();
   environment.herculesDriverResident = herculesDriverResident();
-  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
-  environment.videoDriverChosen = videoDriver != nullptr && videoDriver[0] != '\0';
+  environment.videoDriverChosen = !environmentValue("SDL_VIDEODRIVER").value_or("").empty();
   environment.tracePath = environmentValue("VORKADEL_TRACE").value_or("");
   if (std::optional<std::string> replay = environmentValue(REPLAY_OF_THE_RUN);
       replay && environment.afterDriver) {
