@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/core/utf8_path.h"
 #include "platform/files/system_calls.h"
 
 namespace vorkadel {
@@ -22,11 +23,6 @@ std::string localDateTime() {
   char text[32] = {};
   if (parts != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", parts);
   return text;
-}
-
-std::string hostName(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
 }
 
 }  // namespace
@@ -45,7 +41,7 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem
     std::string name = stem;
     if (same > 1) name += '-' + std::to_string(same);
     const std::filesystem::path path = folder / (name + REPLAY_EXTENSION);
-    const int fd = hostSystemCalls().open(hostName(path).c_str(),
+    const int fd = hostSystemCalls().open(utf8Name(path).c_str(),
                                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd == -EEXIST) continue;
     if (fd < 0) {
@@ -62,7 +58,7 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem
 
 std::unique_ptr<ReplayFileWriter> ReplayFileWriter::append(const std::filesystem::path& path,
                                                            std::string& error) {
-  const int fd = hostSystemCalls().open(hostName(path).c_str(), O_WRONLY | O_CLOEXEC, 0);
+  const int fd = hostSystemCalls().open(utf8Name(path).c_str(), O_WRONLY | O_CLOEXEC, 0);
   struct stat status {};
   const int statResult = fd < 0 ? fd : hostSystemCalls().fstat(fd, status);
   if (statResult < 0) {

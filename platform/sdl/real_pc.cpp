@@ -15,6 +15,7 @@
 
 #include "platform/core/host_names.h"
 #include "platform/core/program_runner.h"
+#include "platform/core/utf8_path.h"
 #include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
 #include "platform/programs/host_processes.h"
@@ -192,7 +193,7 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 // The replay to show, or nothing after one line on what is wrong with it.
 std::optional<Replay> readWatchedReplay(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(pathOfUtf8(path), std::ios::binary);
   if (!file) {
     std::cerr << "VORKADEL: cannot read the replay " << path << '\n';
     return std::nullopt;

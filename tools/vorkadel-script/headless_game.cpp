@@ -10,6 +10,7 @@
 #include "app/main_loop.h"
 #include "platform/core/host_names.h"
 #include "platform/core/program_runner.h"
+#include "platform/core/utf8_path.h"
 #include "platform/files/dos_names.h"
 #include "platform/host/driver_marker.h"
 
@@ -17,7 +18,7 @@ namespace vorkadel {
 
 DriverFolderOfTheRun::DriverFolderOfTheRun() {
   previous_ = environmentValue(DRIVER_FOLDER_VARIABLE);
-  std::string pattern = (std::filesystem::temp_directory_path() / "vorkadel-run-XXXXXX").string();
+  std::string pattern = utf8Name(std::filesystem::temp_directory_path() / "vorkadel-run-XXXXXX");
   if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
   // Without a folder of its own the driver has nowhere to go: it fails as on a full disk.
   ::setenv(DRIVER_FOLDER_VARIABLE, folder_.empty() ? "/nonexistent" : folder_.c_str(), 1);
@@ -30,7 +31,7 @@ DriverFolderOfTheRun::~DriverFolderOfTheRun() {
     ::unsetenv(DRIVER_FOLDER_VARIABLE);
   }
   std::error_code ignored;
-  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  if (!folder_.empty()) std::filesystem::remove_all(pathOfUtf8(folder_), ignored);
 }
 
 int runHeadlessVorkadel(VirtualMachine& machine, std::ostream& report) {
