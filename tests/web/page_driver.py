@@ -35,6 +35,12 @@ KEYS = {
 }
 
 
+# A page that is loading, or that the browser has just moved into a process of its own (as it
+# does for a cross-origin isolated page), has no script context for a moment.
+NO_CONTEXT_YET = ("Cannot find default execution context", "Execution context was destroyed",
+                  "Cannot find context with specified id")
+
+
 def key_press(name):
     if name in KEYS:
         return KEYS[name]
@@ -102,7 +108,12 @@ class Page:
         """Waits until the expression is truthy in the page; returns its value."""
         deadline = time.time() + seconds
         while time.time() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as error:
+                if not any(text in str(error) for text in NO_CONTEXT_YET):
+                    raise
+                value = None
             if value:
                 return value
             time.sleep(0.02)
