@@ -543,13 +543,19 @@ def tones_laid_out(page):
                          ".map(e => e.hz + '/' + e.periods).join(' ')")
 
 
-def test_replay(server, tools):
+def test_replay(server, tools, query=""):
     """A whole game on the page, its name typed with a pause, ended through the menu: the
     page's replay proves on the virtual machine with the table the page stored; shown again
-    on the page, it lays out the same tones, ends as the run did and stores nothing."""
-    page = Browser(server.url())
+    on the page, it lays out the same tones, ends as the run did and stores nothing. With a
+    Hercules card the run spans the driver's fresh start."""
+    page = Browser(server.url(query))
     try:
         wait_until_still(page)
+        if query:
+            card = page.evaluate("[VorkadelScreen.size().width,"
+                                 " sessionStorage.getItem('vorkadel-hercules-driver')]")
+            if card != [720, "resident"]:
+                fail("the page does not play on a Hercules card after its driver: %s" % card)
         play_shots(page)
         wait_for_name_entry(page)
         page.type_key("P")
@@ -642,6 +648,8 @@ def main():
             test_one_origin(server)
         elif case == "replay":
             test_replay(server, tools)
+        elif case == "replay_hercules":
+            test_replay(server, tools, "?video=hercules")
         else:
             fail("no test case %s" % case)
     finally:
