@@ -76,14 +76,19 @@ def task_seconds(page):
     return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
 
 
-def idle_cpu(page):
-    page.call("Performance.enable")
-    page_test.wait_until_still(page)
+def processor_shares(page, seconds):
+    """Main-thread seconds per second over the next stretch, and every Chromium process's."""
     tasks, ticks, start = task_seconds(page), chromium_ticks(page), time.time()
-    time.sleep(IDLE_SECONDS)
+    time.sleep(seconds)
     wall = time.time() - start
     return ((task_seconds(page) - tasks) / wall,
             (chromium_ticks(page) - ticks) / TICKS_PER_SECOND / wall)
+
+
+def idle_cpu(page):
+    page.call("Performance.enable")
+    page_test.wait_until_still(page)
+    return processor_shares(page, IDLE_SECONDS)
 
 
 def key_latencies(log):

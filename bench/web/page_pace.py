@@ -21,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 from page_driver import Browser, PageServer  # noqa: E402
 import page_test  # noqa: E402
-from page_bench import TICKS_PER_SECOND, chromium_ticks, intended_step_ms, over_fresh_loads  # noqa: E402
+from page_bench import intended_step_ms, over_fresh_loads, processor_shares  # noqa: E402
 
 STRETCH_SECONDS = 5
 # The start-up's five changes and the title's nine come before the first star.
@@ -37,20 +37,6 @@ def star_field_ms(page):
     return last_star - first_star
 
 
-def task_seconds(page):
-    metrics = page.call("Performance.getMetrics")["metrics"]
-    return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
-
-
-def main_thread_share(page):
-    """Main-thread seconds per second over the next stretch, and every process's."""
-    tasks, ticks, start = task_seconds(page), chromium_ticks(page), time.time()
-    time.sleep(STRETCH_SECONDS)
-    wall = time.time() - start
-    return ((task_seconds(page) - tasks) / wall,
-            (chromium_ticks(page) - ticks) / TICKS_PER_SECOND / wall)
-
-
 def aiming(page):
     """Main-thread seconds per second while the dot runs, and the median aim step in ms."""
     typed = len(page.log())
@@ -58,7 +44,7 @@ def aiming(page):
     page.wait_for("window.vorkadel.log.slice(%d).filter(e => e.ev === 'count').length > 20"
                   % typed, 20, "the dot to run")
     since = len(page.log())
-    share, everything = main_thread_share(page)
+    share, everything = processor_shares(page, STRETCH_SECONDS)
     counts = [e for e in page.log(since) if e["ev"] == "count"]
     steps = [b["start"] - a["start"] for a, b in zip(counts, counts[1:])]
     return share, everything, statistics.median(steps), intended_step_ms(page.log()), len(steps)
@@ -73,7 +59,7 @@ def main():
         print("star field growth ms: median %.0f, all %s"
               % (statistics.median(growth), ["%.0f" % v for v in growth]))
         page.call("Performance.enable")
-        share, everything = main_thread_share(page)
+        share, everything = processor_shares(page, STRETCH_SECONDS)
         print("title screen: page main thread %.2f s over %d s (%.1f %%), all chromium processes "
               "%.1f %%" % (share * STRETCH_SECONDS, STRETCH_SECONDS, 100 * share, 100 * everything))
         share, everything, step_ms, intended_ms, steps = aiming(page)

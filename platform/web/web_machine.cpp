@@ -124,15 +124,17 @@ void WebMachine::sleepUntil(std::int64_t monotonic_ns) {
 // asks for its length less the lateness seen lately, to the nearest millisecond (the spin that
 // follows covers half of one). The lateness kept is about the fourth of the timers that fired
 // latest: a step up for a later one, a third of a step down for an earlier one. A page whose
-// sleeps end to the microsecond wakes as late as the desktop's sleeps, which the spin covers.
+// sleeps end to the microsecond keeps none: it wakes as late as the desktop's sleeps, which
+// the spin covers.
 void WebMachine::sleepOnTimers(std::int64_t moment_ns) {
   const bool wholeMilliseconds = timerGrain_ns_ >= COUNTED_WAIT_SPIN_NS;
   for (;;) {
     beforePageTurn();
     const std::int64_t start_ns = monotonicNs();
-    const double asked_ms = timerMs(moment_ns - start_ns - (wholeMilliseconds ? timerLate_ns_ : 0));
+    const double asked_ms = timerMs(moment_ns - start_ns - timerLate_ns_);
     if (asked_ms <= 0) return;
     givePageTurn(asked_ms, false);
+    if (!wholeMilliseconds) continue;
     const std::int64_t late_ns = monotonicNs() - start_ns - std::llround(asked_ms * NS_PER_MS);
     timerLate_ns_ = late_ns > timerLate_ns_
                         ? std::min(timerLate_ns_ + LATENESS_STEP_NS, MOST_TIMER_LATENESS_NS)

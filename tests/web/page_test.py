@@ -626,8 +626,10 @@ def main():
     server = PageServer(build, handler=type("Plain", (serve_page.handler_for(build, quiet=True),),
                                             {"isolated": False}) if plain else None)
     try:
-        if case == "menu_keys" and page_isolation(server) != (not plain, 1 if plain else 0.001):
-            fail("the page's isolation and timers' grain in ms: %s" % (page_isolation(server),))
+        if case == "menu_keys":
+            isolation = page_isolation(server)
+            if isolation != (not plain, 1 if plain else 0.001):
+                fail("the page's isolation and timers' grain in ms: %s" % (isolation,))
         if case in ("title_cga", "title_hercules"):
             test_title(server, tools, case.split("_")[1])
         elif case == "driver_fails":
