@@ -80,16 +80,25 @@ wait_for_game
 [ "$game_status" -eq 0 ] || fail "exit status $game_status of the fresh start after closing it"
 [ -f "$work/driver/hercules-driver" ] || fail "no driver's marker"
 "$wine" "$install_folder/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
-# The uninstaller runs on from a copy of itself: its end is the install folder's removal.
+# The uninstaller runs on from a copy of itself, which removes the install folder and then the
+# game folder's programs: its end is the removal of them all.
+game_programs="VORKADEL.EXE KWTHERC.COM SDL2.dll"
+uninstalled() {
+  [ -d "$install_folder" ] && return 1
+  for entry in $game_programs; do
+    [ -f "$game_folder/$entry" ] && return 1
+  done
+  return 0
+}
 for _ in $(seq 500); do
-  [ -d "$install_folder" ] || break
+  uninstalled && break
   sleep 0.05
 done
 [ -d "$install_folder" ] && fail "the install folder is still there: $(ls "$install_folder")"
 [ -f "$shortcut" ] && fail "the shortcut is still there"
 [ "$(cat "$game_folder/VORKADEL.HS" 2>/dev/null)" = "the high scores" ] ||
   fail "VORKADEL.HS was not kept"
-for entry in VORKADEL.EXE KWTHERC.COM SDL2.dll; do
+for entry in $game_programs; do
   [ -f "$game_folder/$entry" ] && fail "the uninstall left $entry in the game folder"
 done
 echo "PASS: installed, started from the Start menu's target, played, uninstalled, VORKADEL.HS kept"
