@@ -5,9 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +13,13 @@
 
 #include "platform/core/host_names.h"
 #include "platform/core/program_runner.h"
-#include "platform/core/utf8_path.h"
 #include "platform/host/driver_marker.h"
 #include "platform/programs/driver_started_mark.h"
 #include "platform/programs/host_processes.h"
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_file_writer.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/replay_source.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
@@ -193,21 +191,9 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 // The replay to show, or nothing after one line on what is wrong with it.
 std::optional<Replay> readWatchedReplay(const std::string& path) {
-  std::ifstream file(pathOfUtf8(path), std::ios::binary);
-  if (!file) {
-    std::cerr << "VORKADEL: cannot read the replay " << path << '\n';
-    return std::nullopt;
-  }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  auto read = readReplay(bytes);
+  auto read = loadReplayFile(path);
   if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
-    std::cerr << "VORKADEL: " << path << ": " << failure->message << '\n';
-    return std::nullopt;
-  }
-  if (std::get<Replay>(read).programVersion != PROGRAM_VERSION) {
-    std::cerr << "VORKADEL: " << path << ": a replay of VORKADEL "
-              << std::get<Replay>(read).programVersion << ", not of this VORKADEL "
-              << PROGRAM_VERSION << '\n';
+    std::cerr << "VORKADEL: " << printable(path) << ": " << failure->message << '\n';
     return std::nullopt;
   }
   return std::get<Replay>(std::move(read));

@@ -7,6 +7,7 @@
 #include "platform/core/program_runner.h"
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/replay_source.h"
 #include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
@@ -25,15 +26,9 @@ namespace {
 std::optional<Replay> replayToWatch() {
   const std::vector<std::uint8_t> bytes = pageReplayToWatch();
   if (bytes.empty()) return std::nullopt;
-  auto read = readReplay(bytes);
+  auto read = replayOfBytes(bytes);
   if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
     pageReplayRefused(failure->message.c_str());
-    return std::nullopt;
-  }
-  if (std::get<Replay>(read).programVersion != PROGRAM_VERSION) {
-    pageReplayRefused(("a replay of VORKADEL " + std::get<Replay>(read).programVersion +
-                       ", not of this VORKADEL " + PROGRAM_VERSION)
-                          .c_str());
     return std::nullopt;
   }
   return std::get<Replay>(std::move(read));

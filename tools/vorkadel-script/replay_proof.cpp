@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/replay_source.h"
 #include "platform/video/screen_picture.h"
 #include "program_version.h"
 #include "scores/high_score_file.h"
@@ -70,21 +68,13 @@ void printStoredTable(const std::vector<WrittenFile>& written, std::ostream& out
   }
 }
 
-}  // namespace
-
-int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
-                     VirtualMachine& machine, std::ostream& out, std::ostream& errors) {
-  auto read = readReplay(bytes);
+int proveReplay(const std::variant<Replay, ReplayFileError>& read, const std::string& name,
+                VirtualMachine& machine, std::ostream& out, std::ostream& errors) {
   if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
     errors << "vorkadel-script: " << name << ": " << failure->message << '\n';
     return REPLAY_BAD_FILE_STATUS;
   }
   const Replay& replay = std::get<Replay>(read);
-  if (replay.programVersion != PROGRAM_VERSION) {
-    errors << "vorkadel-script: " << name << ": a replay of VORKADEL " << replay.programVersion
-           << ", not of this VORKADEL " << PROGRAM_VERSION << ", which cannot prove it\n";
-    return REPLAY_BAD_FILE_STATUS;
-  }
   out << "replay of VORKADEL " << replay.programVersion << ", recorded "
       << utcText(replay.startedAt_unixSeconds) << '\n';
   // A run that started the Hercules driver runs it again: its marker is this proof's alone.
@@ -107,21 +97,16 @@ int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& nam
   return REPLAY_PROVEN_STATUS;
 }
 
+}  // namespace
+
+int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
+                     VirtualMachine& machine, std::ostream& out, std::ostream& errors) {
+  return proveReplay(replayOfBytes(bytes), name, machine, out, errors);
+}
+
 int proveReplayFile(const std::string& path, VirtualMachine& machine, std::ostream& out,
                     std::ostream& errors) {
-  std::error_code failure;
-  const std::uintmax_t size = std::filesystem::file_size(path, failure);
-  std::ifstream file(path, std::ios::binary);
-  if (failure || !file) {
-    errors << "vorkadel-script: cannot read the replay " << path << '\n';
-    return REPLAY_BAD_FILE_STATUS;
-  }
-  if (size > LARGEST_REPLAY_BYTES) {
-    errors << "vorkadel-script: " << path << ": too large for a replay (" << size << " bytes)\n";
-    return REPLAY_BAD_FILE_STATUS;
-  }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  return proveReplayBytes(bytes, path, machine, out, errors);
+  return proveReplay(loadReplayFile(path), path, machine, out, errors);
 }
 
 }  // namespace vorkadel

@@ -14,9 +14,6 @@ namespace vorkadel {
 inline constexpr int REPLAY_PROVEN_STATUS = 0;
 inline constexpr int REPLAY_DIFFERS_STATUS = 1;
 inline constexpr int REPLAY_BAD_FILE_STATUS = 2;
-// A day of play and more (a game's replay takes some 6 KB); a larger file is refused unread, so
-// that no file keeps the replay busy for more than a minute or so.
-inline constexpr std::uintmax_t LARGEST_REPLAY_BYTES = 16u << 20;
 
 // Prints each game's shots and total, the stored high-score table and the verdict on `out`;
 // one line on `errors` for a file that cannot be proved. Returns one of the statuses above.
