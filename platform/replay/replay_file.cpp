@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/clock.h"
+#include "platform/core/program_runner.h"
 #include "platform/replay/replay_recorder.h"
 
 namespace vorkadel {
@@ -14,6 +15,17 @@ enum class Read { Cut, Bad };
 
 // Decades of a run, far from where the clocks' sums would overflow.
 constexpr std::int64_t LONGEST_RUN_NS = std::int64_t{1} << 61;
+
+constexpr const char* NO_SUCH_START =
+    "a start of the program that no run makes: a run starts afresh once, after the driver";
+
+// The end of a start that asks for a fresh one.
+ProgramOutcome freshStart(bool afterDriver) {
+  ProgramOutcome ended;
+  ended.restart = true;
+  ended.afterDriver = afterDriver;
+  return ended;
+}
 
 struct Failure {
   Read read = Read::Bad;
@@ -32,6 +44,12 @@ class RecordReader {
       if (std::optional<Failure> failure = readRecord(tag)) return failure;
     }
     return std::nullopt;
+  }
+
+  // A start cut after its last mark holds the answers of the calls up to the next one, which
+  // never came: its cut part may run up to there.
+  void endCutStart() {
+    if (!replay_.starts.empty() && !start().stopped) start().callsCovered = mostCalls();
   }
 
  private:
@@ -98,6 +116,11 @@ class RecordReader {
     }
     if (flagBad_) return bad("a start of the program with an unknown machine");
     next.adapter = hercules ? VideoAdapter::Hercules : VideoAdapter::Cga;
+    if (!replay_.starts.empty() &&
+        (!startsAfresh(replay_.starts.size() - 1, freshStart(next.startedAfterDriver)) ||
+         next.adapter != replay_.starts.front().adapter)) {
+      return bad(NO_SUCH_START);
+    }
     replay_.starts.push_back(std::move(next));
     lastMonotonic_ = 0;
     lastTick_ = 0;
@@ -258,6 +281,9 @@ class RecordReader {
         calls > mostCalls()) {
       return bad("an end of the program that is not one");
     }
+    if (restart && !startsAfresh(replay_.starts.size() - 1, freshStart(true))) {
+      return bad(NO_SUCH_START);
+    }
     start().callsCovered = calls;
     start().restart = restart;
     start().status = static_cast<int>(status);
@@ -304,6 +330,7 @@ std::variant<Replay, ReplayFileError> readReplay(std::span<const std::uint8_t> b
   if (std::optional<Failure> failure = records.readAll(); failure && failure->read == Read::Bad) {
     return ReplayFileError{"a bad replay file: " + failure->message};
   }
+  records.endCutStart();
   if (replay.starts.empty()) return ReplayFileError{"the replay is cut before the run began"};
   replay.cut = !ended(replay);
   return replay;

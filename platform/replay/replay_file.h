@@ -48,7 +48,8 @@ struct RecordedStart {
   std::vector<KeyAnswer> keys;
   std::vector<FileAnswer> files;
   std::vector<ShotOutcome> shots;
-  // Every answer of the service calls before this one is in the file.
+  // Every answer of the service calls before this one is in the file; of a cut start, what
+  // answers the file holds of the calls before it.
   std::uint64_t callsCovered = 0;
   std::optional<std::uint64_t> machineEndCall;
   int machineEndStatus = 0;

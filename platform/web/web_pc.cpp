@@ -42,11 +42,11 @@ int playRecorded(WebMachine& machine, const std::function<void(Pc&)>& program,
   PageReplaySink sink(
       replayHeader(PROGRAM_VERSION, static_cast<std::uint64_t>(std::time(nullptr))));
   ReplayRecorder recorder(sink);
-  for (;;) {
+  for (std::size_t start = 0;; ++start) {
     machine.setHerculesDriverResident(pageDriverResident());
     const ProgramOutcome outcome =
         runRecordedStart(machine, pageSystemCalls(), &recorder, &shown, program, std::cerr);
-    if (!outcome.restart) return outcome.status;
+    if (!startsAfresh(start, outcome)) return outcome.status;
     machine.setStartedAfterDriver(outcome.afterDriver);
   }
 }

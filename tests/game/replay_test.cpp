@@ -153,7 +153,8 @@ TEST(Replay, ACutReplayPlaysUpToItsCutAndSaysSoAtEveryLength) {
           << length << ": " << proof.errors.str();
       continue;
     }
-    EXPECT_EQ(proof.status, 0) << length << ": " << proof.out.str() << proof.errors.str();
+    EXPECT_EQ(proof.status, REPLAY_CUT_STATUS)
+        << length << ": " << proof.out.str() << proof.errors.str();
     EXPECT_NE(proof.out.str().find("the replay is cut"), std::string::npos)
         << length << ": " << proof.out.str();
   }
@@ -167,7 +168,8 @@ TEST(Replay, AWholeGameCutShowsTheShotsBeforeTheCut) {
   for (int part = 1; part <= 4; ++part) {
     const std::size_t length = bytes.size() * static_cast<std::size_t>(part) / 5;
     const Proof proof(std::span<const std::uint8_t>(bytes).first(length));
-    EXPECT_EQ(proof.status, 0) << length << ": " << proof.out.str() << proof.errors.str();
+    EXPECT_EQ(proof.status, REPLAY_CUT_STATUS)
+        << length << ": " << proof.out.str() << proof.errors.str();
     EXPECT_NE(proof.out.str().find("the replay is cut"), std::string::npos) << proof.out.str();
     std::istringstream lines(proof.out.str());
     std::size_t shots = 0;

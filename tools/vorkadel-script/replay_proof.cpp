@@ -14,7 +14,6 @@
 #include "platform/video/screen_picture.h"
 #include "program_version.h"
 #include "scores/high_score_file.h"
-#include "tools/vorkadel-script/headless_game.h"
 
 namespace vorkadel {
 
@@ -29,15 +28,19 @@ std::string utcText(std::uint64_t unixSeconds) {
   return text;
 }
 
-// Each game on one line: its shots' points in order, then the total after the last.
-void printGames(const std::vector<ShotOutcome>& shots, std::ostream& out) {
+// Each game on one line: its shots' points in order, then the total after the last. A game of
+// fewer shots was left by the player, or, the last of a cut replay, cut.
+void printGames(const std::vector<ShotOutcome>& shots, bool cut, std::ostream& out) {
   for (std::size_t first = 0; first < shots.size();) {
     std::size_t end = first;
     while (end < shots.size() && shots[end].game == shots[first].game) ++end;
     out << "game " << shots[first].game << ':';
     for (std::size_t i = first; i < end; ++i) out << ' ' << shots[i].points;
     out << "  total " << shots[end - 1].total;
-    if (end - first < SHOTS_PER_GAME) out << " (abandoned after " << end - first << " shots)";
+    if (end - first < SHOTS_PER_GAME) {
+      out << ((cut && end == shots.size()) ? " (cut after " : " (abandoned after ") << end - first
+          << " shots)";
+    }
     out << '\n';
     first = end;
   }
@@ -77,23 +80,22 @@ int proveReplay(const std::variant<Replay, ReplayFileError>& read, const std::st
   const Replay& replay = std::get<Replay>(read);
   out << "replay of VORKADEL " << replay.programVersion << ", recorded "
       << utcText(replay.startedAt_unixSeconds) << '\n';
-  // A run that started the Hercules driver runs it again: its marker is this proof's alone.
-  const DriverFolderOfTheRun driverFolder;
   ShotWatch watch;
   const ReplayOutcome outcome = runReplay(
       replay, machine, &watch, ReplayMode::Prove, [](Pc& pc) { runVorkadel(pc); }, errors);
-  printGames(outcome.shots, out);
+  const bool cut = outcome.stopped && outcome.stopped->cut;
+  printGames(outcome.shots, cut, out);
   printStoredTable(outcome.written, out);
   if (const std::optional<std::string> difference = firstDifference(replay, outcome)) {
     out << "the replay differs from the recorded run: " << *difference << '\n';
     return REPLAY_DIFFERS_STATUS;
   }
-  if (outcome.stopped) {
-    out << "the replay is cut (" << outcome.stopped->what
-        << "): proven up to there, every total and stored table as recorded\n";
-  } else {
-    out << "proven: every total and the stored table as recorded\n";
+  if (cut) {
+    out << "the replay is cut at " << outcome.stopped->what
+        << ": proven up to there, every claim before the cut as recorded\n";
+    return REPLAY_CUT_STATUS;
   }
+  out << "proven: every answer used, every total, stored table and end as recorded\n";
   return REPLAY_PROVEN_STATUS;
 }
 

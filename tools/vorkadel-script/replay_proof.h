@@ -14,6 +14,8 @@ namespace vorkadel {
 inline constexpr int REPLAY_PROVEN_STATUS = 0;
 inline constexpr int REPLAY_DIFFERS_STATUS = 1;
 inline constexpr int REPLAY_BAD_FILE_STATUS = 2;
+// A cut replay (a killed game) whose every claim up to its cut holds: not a whole run.
+inline constexpr int REPLAY_CUT_STATUS = 3;
 
 // Prints each game's shots and total, the stored high-score table and the verdict on `out`;
 // one line on `errors` for a file that cannot be proved. Returns one of the statuses above.
