@@ -121,6 +121,7 @@ class RecordReader {
          next.adapter != replay_.starts.front().adapter)) {
       return bad(NO_SUCH_START);
     }
+    if (!replay_.starts.empty()) callsOfEarlierStarts_ += start().callsCovered;
     replay_.starts.push_back(std::move(next));
     lastMonotonic_ = 0;
     lastTick_ = 0;
@@ -257,6 +258,10 @@ class RecordReader {
   std::optional<Failure> readProgress() {
     start().callsCovered = mostCalls();
     ++progressMarks_;
+    if (callsOfEarlierStarts_ + mostCalls() > MOST_REPLAY_SERVICE_CALLS) {
+      return bad("more service calls than a replay may hold (" +
+                 std::to_string(MOST_REPLAY_SERVICE_CALLS) + ")");
+    }
     return std::nullopt;
   }
 
@@ -301,6 +306,7 @@ class RecordReader {
   std::uint64_t nextRead_ = 0;
   std::uint64_t nextPoll_ = 0;
   std::uint64_t progressMarks_ = 0;
+  std::uint64_t callsOfEarlierStarts_ = 0;
 };
 
 bool ended(const Replay& replay) {

@@ -58,6 +58,10 @@ struct RecordedStart {
   int status = 0;
 };
 
+// The most service calls a replay's starts make together: 2^25, some 17 hours of play at the
+// desktop's 550 calls a second, so that no file keeps a proof busy for more than seconds.
+inline constexpr std::uint64_t MOST_REPLAY_SERVICE_CALLS = std::uint64_t{1} << 25;
+
 struct Replay {
   std::string programVersion;
   std::uint64_t startedAt_unixSeconds = 0;

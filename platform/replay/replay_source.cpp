@@ -14,15 +14,20 @@ ReplayFileError tooLarge() {
 }
 }  // namespace
 
-std::variant<Replay, ReplayFileError> loadReplayFile(const std::string& path) {
+std::variant<std::vector<std::uint8_t>, ReplayFileError> readReplayFile(const std::string& path) {
   const HostFileText file = readHostFile(path, LARGEST_REPLAY_BYTES, HostFileLength::Refuse);
   if (!file.regular) return ReplayFileError{"not a regular file, so not a replay"};
   if (file.error != 0) {
     return ReplayFileError{std::string("cannot read the replay: ") + std::strerror(file.error)};
   }
   if (file.tooLong) return tooLarge();
-  return replayOfBytes(
-      std::span(reinterpret_cast<const std::uint8_t*>(file.text.data()), file.text.size()));
+  return std::vector<std::uint8_t>(file.text.begin(), file.text.end());
+}
+
+std::variant<Replay, ReplayFileError> loadReplayFile(const std::string& path) {
+  auto read = readReplayFile(path);
+  if (auto* failure = std::get_if<ReplayFileError>(&read)) return std::move(*failure);
+  return replayOfBytes(std::get<std::vector<std::uint8_t>>(read));
 }
 
 std::variant<Replay, ReplayFileError> replayOfBytes(std::span<const std::uint8_t> bytes) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/replay/replay_file.h"
 
@@ -18,6 +19,8 @@ inline constexpr std::size_t LARGEST_REPLAY_BYTES = 16u << 20;
 // The replay in the file named in UTF-8, or one line of what is wrong with it (without the
 // name): no regular file, too large, a failed read, not a replay of this program.
 std::variant<Replay, ReplayFileError> loadReplayFile(const std::string& path);
+// The file's bytes, read so, whatever they are.
+std::variant<std::vector<std::uint8_t>, ReplayFileError> readReplayFile(const std::string& path);
 // The same for bytes the program was handed.
 std::variant<Replay, ReplayFileError> replayOfBytes(std::span<const std::uint8_t> bytes);
 

@@ -7,6 +7,7 @@
 
 #include "program_version.h"
 #include "tools/vorkadel-script/headless_game.h"
+#include "tools/vorkadel-script/replay_info.h"
 #include "tools/vorkadel-script/replay_proof.h"
 #include "tools/vorkadel-script/script_options.h"
 #include "tools/vorkadel-script/script_outputs.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "vorkadel-script " << PROGRAM_VERSION << '\n';
     return 0;
+  }
+  if (!options.replayInfoPath.empty()) {
+    return printReplayInfo(options.replayInfoPath, std::cout, std::cerr);
   }
   return runScript(options);
 }

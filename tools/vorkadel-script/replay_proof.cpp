@@ -19,15 +19,6 @@ namespace vorkadel {
 
 namespace {
 
-std::string utcText(std::uint64_t unixSeconds) {
-  const auto seconds = static_cast<std::time_t>(std::min<std::uint64_t>(unixSeconds, 1ull << 40));
-  const std::tm* parts = std::gmtime(&seconds);
-  if (parts == nullptr) return "?";
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", parts);
-  return text;
-}
-
 // Each game on one line: its shots' points in order, then the total after the last. A game of
 // fewer shots was left by the player, or, the last of a cut replay, cut.
 void printGames(const std::vector<ShotOutcome>& shots, bool cut, std::ostream& out) {
@@ -100,6 +91,15 @@ int proveReplay(const std::variant<Replay, ReplayFileError>& read, const std::st
 }
 
 }  // namespace
+
+std::string utcText(std::uint64_t unixSeconds) {
+  const auto seconds = static_cast<std::time_t>(std::min<std::uint64_t>(unixSeconds, 1ull << 40));
+  const std::tm* parts = std::gmtime(&seconds);
+  if (parts == nullptr) return "?";
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", parts);
+  return text;
+}
 
 int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
                      VirtualMachine& machine, std::ostream& out, std::ostream& errors) {

@@ -21,6 +21,9 @@ inline constexpr int REPLAY_CUT_STATUS = 3;
 // one line on `errors` for a file that cannot be proved. Returns one of the statuses above.
 int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
                      VirtualMachine& machine, std::ostream& out, std::ostream& errors);
+// The moment in UTC, as a replay's header gives it.
+std::string utcText(std::uint64_t unixSeconds);
+
 int proveReplayFile(const std::string& path, VirtualMachine& machine, std::ostream& out,
                     std::ostream& errors);
 
