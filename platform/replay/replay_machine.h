@@ -5,7 +5,8 @@
 // pace: each recorded moment is waited for on it, so a replay on the real machine runs at the
 // run's own pace and one on the virtual machine follows the run's clock. The game's keys are
 // this machine's own: keys typed on the wrapped machine are the viewer's (SPACE pauses, ESC
-// ends). Game thread, except the hardware accessors.
+// ends). Game thread, monotonicNs() included (the window and the audio read the wrapped
+// machine's clock), except the hardware accessors.
 
 #include <cstdint>
 #include <string>

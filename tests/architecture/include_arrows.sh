@@ -32,8 +32,8 @@ declare -A may_include=(
   [app/web]="app platform/web"
   [tools/kwtherc]="platform/core platform/host"
   [tools/packaging]="$pc game shooting tools/packaging"
-  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay game scores app
-    tools/vorkadel-script"
+  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay platform/windows
+    game scores app tools/vorkadel-script"
 )
 # System headers that belong to a room or two; Windows' own only to the Windows room, whose
 # files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its

@@ -11,6 +11,7 @@
 #include "tools/vorkadel-script/replay_proof.h"
 #include "tools/vorkadel-script/script_options.h"
 #include "tools/vorkadel-script/script_outputs.h"
+#include "tools/vorkadel-script/script_words.h"
 
 namespace vorkadel {
 namespace {
@@ -69,7 +70,7 @@ int runScript(const ScriptOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace vorkadel;
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = scriptWords(argc, argv);
   auto parsed = parseScriptOptions(args);
   if (const auto* failure = std::get_if<ScriptError>(&parsed)) return usageError(failure->message);
   const ScriptOptions& options = std::get<ScriptOptions>(parsed);
