@@ -111,7 +111,7 @@ ProgramOutcome watchReplay(RealMachine& machine, const Replay& replay,
       runReplay(replay, machine, nullptr, ReplayMode::Watch, program, std::cerr);
   if (!watched.stopped) return {};
   if (watched.stopped->cut) {
-    std::cerr << "VORKADEL: the replay is cut (" << watched.stopped->what << ")\n";
+    std::cerr << "VORKADEL: the replay is cut at " << watched.stopped->what << '\n';
     return {};
   }
   std::cerr << "VORKADEL: the replay is not of this program: " << watched.stopped->what << '\n';
@@ -259,6 +259,11 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
     }
   }
   if (outcome->restart) {
+    if (!startsAfresh(environment.afterDriver ? 1 : 0, *outcome)) {
+      std::cerr << "VORKADEL: " << outcome->executable
+                << " starts afresh only once, after the driver\n";
+      return 1;
+    }
     if (outcome->afterDriver) setDriverStartedMark();
     if (!replayPath.empty()) ::setenv(REPLAY_OF_THE_RUN, replayPath.c_str(), 1);
     replaceProcess(outcome->executable, words);

@@ -2,6 +2,7 @@
 // calls a regular file is opened, by its UTF-8 path.
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -12,7 +13,14 @@ namespace vorkadel {
 
 HostFileText readHostFile(const std::string& path, std::size_t mostBytes, HostFileLength longer) {
   HostFileText file;
-  const std::filesystem::path name(std::u8string(path.begin(), path.end()));
+  std::filesystem::path name;
+  // A name that is no UTF-8 names no file of a wide name.
+  try {
+    name = std::filesystem::path(std::u8string(path.begin(), path.end()));
+  } catch (const std::exception&) {
+    file.error = EINVAL;
+    return file;
+  }
   std::error_code failure;
   const std::filesystem::file_status status = std::filesystem::status(name, failure);
   if (status.type() == std::filesystem::file_type::not_found) {
