@@ -132,7 +132,7 @@ TEST(Replay, AWholeGameCutShowsTheShotsBeforeTheCut) {
 }
 
 // A Hercules card without its driver: the recorded run runs the driver and starts afresh, so the
-// replay holds two starts, which prove as one run.
+// replay holds two starts, which prove as one run without running the driver again.
 TEST(Replay, ARunThatStartsTheDriverAfreshReplaysBothStarts) {
   TemporaryFolder folder;
   std::filesystem::copy_file(KWTHERC_BINARY, folder.path() / "KWTHERC.COM");
@@ -166,8 +166,11 @@ TEST(Replay, ARunThatStartsTheDriverAfreshReplaysBothStarts) {
   EXPECT_TRUE(replay.starts[1].herculesDriverResident);
   EXPECT_TRUE(replay.starts[1].startedAfterDriver);
   EXPECT_FALSE(replay.cut);
+  // Proving runs no program: what the driver did is the recorded fresh start's.
+  folder.writeScript("KWTHERC.COM", "echo ran > ran.txt\n");
   const Proof proof(sink.bytes());
   EXPECT_EQ(proof.status, 0) << proof.out.str() << proof.errors.str();
+  EXPECT_FALSE(std::filesystem::exists("ran.txt"));
 }
 
 TEST(Replay, ABadFileGetsOneLineAndStatus2) {
