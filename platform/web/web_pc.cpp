@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "platform/core/program_runner.h"
 #include "platform/replay/recorded_start.h"
@@ -68,7 +69,12 @@ int runOnWebPage(const std::function<void(Pc&)>& program, ShownOutcomes& shown) 
   if (watched) {
     const ReplayOutcome outcome =
         runReplay(*watched, machine, nullptr, ReplayMode::Watch, program, std::cerr);
-    if (outcome.stopped) pageReplayRefused(outcome.stopped->what.c_str());
+    if (outcome.stopped) {
+      const std::string why = outcome.stopped->cut
+                                  ? "the replay is cut at " + outcome.stopped->what
+                                  : "the replay is not of this program: " + outcome.stopped->what;
+      pageReplayRefused(why.c_str());
+    }
   } else {
     status = playRecorded(machine, program, shown);
   }
