@@ -95,9 +95,12 @@ def screen_text(page):
 
 
 def test_title(server, tools, adapter):
-    # The CGA page's address has values the desktop refuses or reads as "no".
-    query = ("?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules"
-             else "?volume=150&mute=no")
+    # The CGA page's address has values the desktop refuses or reads as "no"; both have
+    # settings of the desktop's window that the page has no use for, named once, the Hercules
+    # card's across the fresh start after its driver.
+    query = ("?video=hercules&zoom=2&monitor=amber&volume=30&mute" if adapter == "hercules"
+             else "?zoom=3&volume=150&fullscreen&mute=no&replays=5&zoom=2")
+    not_used = "VORKADEL: the page does not use these settings of the address: "
     page = Browser(server.url(query))
     try:
         wait_until_still(page)
@@ -111,10 +114,15 @@ def test_title(server, tools, adapter):
             fail("volume and mute from the address: %s" % controls)
         warnings = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'warning')"
                                  ".map(e => e.text)")
-        if warnings != ([] if adapter == "hercules" else
+        if warnings != ([not_used + "zoom"] if adapter == "hercules" else
                         ["VORKADEL: bad value '150' for 'volume' in the address; "
-                         "the pair is left out"]):
+                         "the pair is left out", not_used + "zoom, fullscreen, replays"]):
             fail("warnings for the address: %s" % warnings)
+        console = [" ".join(str(a.get("value")) for a in e["params"]["args"]) for e in page.events
+                   if e.get("method") == "Runtime.consoleAPICalled"
+                   and e["params"]["type"] == "warning"]
+        if console != warnings:
+            fail("the console's warnings %s are not the log's %s" % (console, warnings))
         if adapter == "hercules":
             resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
             if resident != "resident":
