@@ -1,8 +1,8 @@
 """End-to-end tests of the web build in headless Chromium over the DevTools protocol.
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game | gamepad |
-      focus | replay
+CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game |
+      taps_cga | taps_hercules | gamepad | focus | replay
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -300,6 +300,81 @@ def tap_key(page, key):
         fail("the on-screen key %r is not shown" % key)
     page.tap(*centre)
 
+
+# Taps by the native picture's pixels (the pixel's centre; -1 and the size are just beyond the
+# edges), each with the text row and the key the page makes of it: a row's first and last
+# pixel lines are in it (a Hercules row starts at pixel floor((r - 1) x 348 / 25)), and a tap
+# beside the picture is nothing, on the title's menu lines too and where a tap is SPACE. The
+# viewports leave room above and below the picture, or beside it.
+UPRIGHT, SIDEWAYS = (900, 1400), (1400, 700)
+TITLE_TAPS = {
+    "cga": [(UPRIGHT, 320, 0, 1, None), (UPRIGHT, 320, 7, 1, None), (UPRIGHT, 320, 8, 2, None),
+            (UPRIGHT, 320, 111, 14, None), (UPRIGHT, 320, 136, 18, None),
+            (UPRIGHT, 320, 191, 24, None), (UPRIGHT, 320, 192, 25, None),
+            (UPRIGHT, 320, 199, 25, None), (UPRIGHT, 320, -1, None, None),
+            (UPRIGHT, 320, 200, None, None), (SIDEWAYS, -1, 116, None, None),
+            (SIDEWAYS, 640, 116, None, None), (SIDEWAYS, 0, 112, 15, "1")],
+    "hercules": [(UPRIGHT, 360, 0, 1, None), (UPRIGHT, 360, 12, 1, None),
+                 (UPRIGHT, 360, 13, 2, None), (UPRIGHT, 360, 193, 14, None),
+                 (UPRIGHT, 360, 236, 18, None), (UPRIGHT, 360, 333, 24, None),
+                 (UPRIGHT, 360, 334, 25, None), (UPRIGHT, 360, 347, 25, None),
+                 (UPRIGHT, 360, -1, None, None), (UPRIGHT, 360, 348, None, None),
+                 (SIDEWAYS, -1, 200, None, None), (SIDEWAYS, 720, 200, None, None),
+                 (SIDEWAYS, 0, 194, 15, "1")],
+}
+GAME_TAPS = {
+    "cga": [(UPRIGHT, 320, -1, None, None), (UPRIGHT, 320, 200, None, None),
+            (SIDEWAYS, -1, 100, None, None), (SIDEWAYS, 640, 100, None, None),
+            (SIDEWAYS, 639, 199, 25, " ")],
+    "hercules": [(UPRIGHT, 360, -1, None, None), (UPRIGHT, 360, 348, None, None),
+                 (SIDEWAYS, -1, 174, None, None), (SIDEWAYS, 720, 174, None, None),
+                 (SIDEWAYS, 719, 347, 25, " ")],
+}
+
+
+def tap_picture_pixel(page, x, y):
+    """A finger on the native picture's pixel (x, y), which may lie beyond its edges; the
+    page's row and key for it, from its log."""
+    left, top, width, height, native_width, native_height = page.evaluate(
+        "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
+        " const s = VorkadelScreen.size();"
+        " return [r.left, r.top, r.width, r.height, s.width, s.height]; })()")
+    taps = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'tap').length")
+    page.tap(left + width * (x + 0.5) / native_width, top + height * (y + 0.5) / native_height)
+    tap = page.wait_for("window.vorkadel.log.filter(e => e.ev === 'tap')[%d]" % taps, 5,
+                        "the page's note of the tap at pixel (%d, %d)" % (x, y))
+    return tap["row"], tap["key"]
+
+
+def expect_taps(page, cases, what):
+    wrong = []
+    for viewport, x, y, row, key in cases:
+        page.use_phone(*viewport)
+        try:
+            found = tap_picture_pixel(page, x, y)
+        except AssertionError as error:
+            # A wrong key typed before may have ended the program.
+            wrong.append(str(error))
+            break
+        if found != (row, key):
+            wrong.append("pixel (%d, %d) in %dx%d: row %s key %r, not row %s key %r"
+                         % ((x, y) + viewport + found + (row, key)))
+    if wrong:
+        fail("%s: %s" % (what, "; ".join(wrong)))
+
+
+def test_taps(server, adapter):
+    """Taps at the edges of the text rows and beside the picture, on the title and in a game."""
+    page = Browser(server.url("?video=%s" % adapter))
+    try:
+        wait_until_still(page)
+        expect_taps(page, TITLE_TAPS[adapter], "the title")
+        wait_key_taken(page, ord("1"))
+        page.wait_for("window.vorkadel.screenText()[14].substr(30, 2) !== '1.'", 10,
+                      "the title's menu to go")
+        expect_taps(page, GAME_TAPS[adapter], "the game")
+    finally:
+        page.close()
 
 def expect_layout_fits(page, what):
     """Nothing to scroll, the whole picture and every button in sight, every button and label at
@@ -648,6 +723,8 @@ def main():
             test_whole_game(server)
         elif case == "touch_game":
             test_touch_game(server)
+        elif case in ("taps_cga", "taps_hercules"):
+            test_taps(server, case.split("_")[1])
         elif case == "gamepad":
             test_gamepad(server)
         elif case == "focus":
