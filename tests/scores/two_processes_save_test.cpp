@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/errors.h"
 #include "platform/files/files.h"
@@ -77,11 +78,12 @@ class HeldSave final : public SystemCalls {
   bool released_ = false;
 };
 
-bool waitFor(const char* marker) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+// Until the other game has written the marker; false when it ended without it.
+bool waitFor(const char* marker, const std::future<int>& other) {
   while (!fs::exists(marker)) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (other.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready) {
+      return fs::exists(marker);
+    }
   }
   return true;
 }
@@ -109,7 +111,8 @@ TEST(TwoProcessesSaving, TheLaterSaveWaitsForTheLockAndKeepsTheEarlierEntry) {
   auto other = std::async(std::launch::async, [&] {
     return runAndWait(program.string(), {"45", "AAA"});
   });
-  ASSERT_TRUE(waitFor("LOADED"));
+  ASSERT_TRUE(waitFor("LOADED", other))
+      << "the other game did not load; its start gave " << other.get();
 
   Errors errors;
   HeldSave calls;
@@ -127,11 +130,10 @@ TEST(TwoProcessesSaving, TheLaterSaveWaitsForTheLockAndKeepsTheEarlierEntry) {
   host.close(probe);
 
   std::ofstream("GO").close();
-  EXPECT_TRUE(waitFor("SAVING"));
+  EXPECT_TRUE(waitFor("SAVING", other));
   calls.release();
   save.join();
   EXPECT_EQ(other.get(), 0);
-  EXPECT_TRUE(waitFor("SAVED"));
   EXPECT_EQ(textOf("SAVED"), "0");
   EXPECT_EQ(highScores.reportedDiskError, 0);
   EXPECT_EQ(test::readBytes("VORKADEL.HS"),
