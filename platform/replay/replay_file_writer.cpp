@@ -2,45 +2,32 @@
 
 #include <fcntl.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include "platform/core/utf8_path.h"
 #include "platform/files/system_calls.h"
+#include "platform/replay/replay_format.h"
+#include "platform/replay/replay_names.h"
 
 namespace vorkadel {
 
-namespace {
-
-constexpr int MOST_SAME_SECOND = 100;
-
-std::string localDateTime() {
-  const std::time_t now = std::time(nullptr);
-  // Only the main thread names replays, before the game's thread starts.
-  const std::tm* parts = std::localtime(&now);
-  char text[32] = {};
-  if (parts != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", parts);
-  return text;
+// The lock tells another game's pruning that the file is being written.
+ReplayFileWriter::ReplayFileWriter(int fd, std::filesystem::path path, std::int64_t end)
+    : fd_(fd), end_(end), path_(std::move(path)) {
+  hostSystemCalls().lockTable(fd_, true, 0);
+  thread_ = std::thread([this] { writeLoop(); });
 }
 
-}  // namespace
-
-ReplayFileWriter::ReplayFileWriter(int fd, std::filesystem::path path, std::int64_t end)
-    : fd_(fd), end_(end), path_(std::move(path)), thread_([this] { writeLoop(); }) {}
-
 std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem::path& folder,
-                                                           const std::vector<std::uint8_t>& header,
+                                                           const std::string& programVersion,
+                                                           std::uint64_t startedAt_unixSeconds,
                                                            std::string& error) {
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
-  const std::string stem = localDateTime();
-  // Two runs begun in the same second get a number behind the second one's time.
-  for (int same = 1; same <= MOST_SAME_SECOND; ++same) {
-    std::string name = stem;
-    if (same > 1) name += '-' + std::to_string(same);
-    const std::filesystem::path path = folder / (name + REPLAY_EXTENSION);
+  for (int nth = 1; nth <= MOST_RUNS_IN_A_SECOND; ++nth) {
+    const std::filesystem::path path =
+        folder / replayFileName(static_cast<std::int64_t>(startedAt_unixSeconds), nth);
     const int fd = hostSystemCalls().open(utf8Name(path).c_str(),
                                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd == -EEXIST) continue;
@@ -49,7 +36,7 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::create(const std::filesystem
       return nullptr;
     }
     std::unique_ptr<ReplayFileWriter> writer(new ReplayFileWriter(fd, path, 0));
-    writer->write(std::vector<std::uint8_t>(header));
+    writer->write(replayHeader(programVersion, startedAt_unixSeconds));
     return writer;
   }
   error = "cannot make a replay file in " + folder.string() + ": too many in one second";
@@ -117,21 +104,6 @@ void ReplayFileWriter::writeLoop() {
     if (writing) writing = writeAtEnd(batch);
     if (last) return;
   }
-}
-
-void pruneReplays(const std::filesystem::path& folder, int keep) {
-  std::error_code failure;
-  std::vector<std::filesystem::path> replays;
-  for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
-       entry.increment(failure)) {
-    if (entry->path().extension() == REPLAY_EXTENSION && entry->is_regular_file(failure)) {
-      replays.push_back(entry->path());
-    }
-  }
-  std::sort(replays.begin(), replays.end());
-  const std::size_t kept = static_cast<std::size_t>(std::max(keep, 0));
-  for (std::size_t i = 0; i + kept < replays.size(); ++i)
-    std::filesystem::remove(replays[i], failure);
 }
 
 }  // namespace vorkadel

@@ -1,32 +1,32 @@
 #pragma once
-// The desktop's replay files: each run's in replays/ of the game folder, named by the local
-// date and time it began, written by a thread of its own so that the game thread only hands
-// over its batches. The oldest beyond a number are removed.
+// The desktop's replay files: each run's in replays/ of the game folder, named by when it began
+// (replay_names.h), written by a thread of its own so that the game thread only hands over its
+// batches.
 
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/replay/replay_names.h"
 #include "platform/replay/replay_recorder.h"
 
 namespace vorkadel {
 
 inline constexpr const char* REPLAY_FOLDER = "replays";
-inline constexpr const char* REPLAY_EXTENSION = ".vkr";
 
 class ReplayFileWriter final : public ReplaySink {
  public:
-  // A new file in the folder (made when missing) that begins with the header; nullptr and the
-  // reason in `error` when it cannot be made.
+  // A new file in the folder (made when missing) named by the run's start, which begins with
+  // the header; nullptr and the reason in `error` when it cannot be made.
   static std::unique_ptr<ReplayFileWriter> create(const std::filesystem::path& folder,
-                                                  const std::vector<std::uint8_t>& header,
+                                                  const std::string& programVersion,
+                                                  std::uint64_t startedAt_unixSeconds,
                                                   std::string& error);
   // The file of the run's earlier start, written on (a fresh start after the driver).
   static std::unique_ptr<ReplayFileWriter> append(const std::filesystem::path& path,
@@ -55,9 +55,5 @@ class ReplayFileWriter final : public ReplaySink {
   bool closing_ = false;
   std::thread thread_;
 };
-
-// Removes the oldest replays of the folder (by name, which is their date) until `keep` are
-// left; other files are never touched.
-void pruneReplays(const std::filesystem::path& folder, int keep);
 
 }  // namespace vorkadel

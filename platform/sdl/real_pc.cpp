@@ -21,6 +21,7 @@
 #include "platform/programs/host_processes.h"
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_file_writer.h"
+#include "platform/replay/replay_pruning.h"
 #include "platform/replay/replay_run.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
@@ -95,9 +96,8 @@ std::unique_ptr<ReplayFileWriter> openReplay(const MachineSettings& settings,
     writer = ReplayFileWriter::append(environment.replayOfTheRun, error);
   } else {
     const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
-    writer =
-        ReplayFileWriter::create(REPLAY_FOLDER, replayHeader(PROGRAM_VERSION, unixSeconds), error);
-    if (writer) pruneReplays(REPLAY_FOLDER, settings.replays);
+    writer = ReplayFileWriter::create(REPLAY_FOLDER, PROGRAM_VERSION, unixSeconds, error);
+    if (writer) pruneReplays(REPLAY_FOLDER, settings.replays, writer->path());
   }
   if (!writer) std::cerr << "VORKADEL: " << error << "; this run is not recorded\n";
   return writer;
