@@ -21,8 +21,8 @@
 #include "platform/programs/host_processes.h"
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_file_writer.h"
-#include "platform/replay/replay_pruning.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/run_replay_file.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
@@ -85,22 +85,13 @@ StartEnvironment takeStartEnvironment(const char* argv0) {
   return environment;
 }
 
-// This start's replay: a new one in replays/ (the oldest beyond the settings' number removed),
-// or the run's first start's after the driver. Without one the game is played unrecorded.
+// This start's replay, or none: then the game is played unrecorded.
 std::unique_ptr<ReplayFileWriter> openReplay(const MachineSettings& settings,
                                              const StartEnvironment& environment) {
-  if (settings.replays == 0) return nullptr;
-  std::string error;
-  std::unique_ptr<ReplayFileWriter> writer;
-  if (!environment.replayOfTheRun.empty()) {
-    writer = ReplayFileWriter::append(environment.replayOfTheRun, error);
-  } else {
-    const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
-    writer = ReplayFileWriter::create(REPLAY_FOLDER, PROGRAM_VERSION, unixSeconds, error);
-    if (writer) pruneReplays(REPLAY_FOLDER, settings.replays, writer->path());
-  }
-  if (!writer) std::cerr << "VORKADEL: " << error << "; this run is not recorded\n";
-  return writer;
+  const RunReplayPlace place{REPLAY_FOLDER, settings.replays,
+                             pathOfUtf8(environment.replayOfTheRun)};
+  const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
+  return openRunReplay(place, PROGRAM_VERSION, unixSeconds, std::cerr);
 }
 
 // What the game thread runs on the machine: a start of the program, or a replay.

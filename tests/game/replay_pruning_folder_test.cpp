@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 
 #include "platform/replay/replay_file_writer.h"
 #include "platform/replay/replay_format.h"
@@ -75,12 +76,12 @@ TEST(ReplayPruning, OnlyTheRecordersFilesGoAndNeverTheRunningOnes) {
   std::string error;
   // Two starts in one second, each pruning to two while the other is being written.
   std::unique_ptr<ReplayFileWriter> first =
-      ReplayFileWriter::create(REPLAY_FOLDER, "1.0.0", NOON, error);
+      ReplayFileWriter::create(REPLAY_FOLDER, "1.0.0", NOON, std::cerr, error);
   ASSERT_TRUE(first) << error;
   pruneReplays(REPLAY_FOLDER, 2, first->path());
   EXPECT_EQ(namesIn(REPLAY_FOLDER),
             with(PLAYERS_OWN, {"2026-12-21_11-00-00-2.vkr", nameOf(first)}));
-  const auto second = ReplayFileWriter::create(REPLAY_FOLDER, "1.0.0", NOON, error);
+  const auto second = ReplayFileWriter::create(REPLAY_FOLDER, "1.0.0", NOON, std::cerr, error);
   ASSERT_TRUE(second) << error;
   EXPECT_EQ(nameOf(first), "2026-12-21_12-00-00Z-01.vkr");
   EXPECT_EQ(nameOf(second), "2026-12-21_12-00-00Z-02.vkr");
@@ -88,7 +89,8 @@ TEST(ReplayPruning, OnlyTheRecordersFilesGoAndNeverTheRunningOnes) {
   EXPECT_EQ(namesIn(REPLAY_FOLDER), with(PLAYERS_OWN, {nameOf(first), nameOf(second)}));
   // The clock set back a day: the next run's file is the oldest by its start, and stays.
   first.reset();
-  const auto third = ReplayFileWriter::create(REPLAY_FOLDER, "1.0.0", NOON - 86400, error);
+  const auto third =
+      ReplayFileWriter::create(REPLAY_FOLDER, "1.0.0", NOON - 86400, std::cerr, error);
   ASSERT_TRUE(third) << error;
   pruneReplays(REPLAY_FOLDER, 2, third->path());
   EXPECT_EQ(namesIn(REPLAY_FOLDER), with(PLAYERS_OWN, {nameOf(second), nameOf(third)}));
