@@ -81,15 +81,23 @@ std::unique_ptr<ReplayFileWriter> ReplayFileWriter::append(const std::filesystem
       startThread, error);
 }
 
-ReplayFileWriter::~ReplayFileWriter() {
-  if (thread_.joinable()) {
-    {
-      std::lock_guard lock(mutex_);
-      closing_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
+void ReplayFileWriter::finish() {
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
   }
+  wake_.notify_one();
+  thread_.join();
+}
+
+bool ReplayFileWriter::finishWhole() {
+  finish();
+  return writing_;
+}
+
+ReplayFileWriter::~ReplayFileWriter() {
+  finish();
   hostSystemCalls().close(fd_);
   // A file that never got its header is no replay; it would only clutter the folder.
   std::error_code failure;
@@ -141,7 +149,6 @@ bool ReplayFileWriter::writeBatch(std::span<const std::uint8_t> bytes) {
 
 void ReplayFileWriter::writeLoop() {
   std::vector<std::uint8_t> batch;
-  bool writing = true;
   for (;;) {
     bool last = false;
     {
@@ -151,7 +158,7 @@ void ReplayFileWriter::writeLoop() {
       batch.swap(pending_);
       last = closing_;
     }
-    if (writing && !batch.empty()) writing = writeBatch(batch);
+    if (writing_ && !batch.empty()) writing_ = writeBatch(batch);
     if (last) return;
   }
 }

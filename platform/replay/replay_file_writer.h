@@ -52,6 +52,9 @@ class ReplayFileWriter final : public ReplaySink {
   // Game thread: queues the bytes and wakes the writer; never waits on the disk.
   void write(std::vector<std::uint8_t>&& bytes) override;
   const std::filesystem::path& path() const { return path_; }
+  // Writes what it was handed and ends the writer's thread: whether the file holds it all, so
+  // that a fresh start may write on.
+  bool finishWhole();
 
  private:
   ReplayFileWriter(int fd, std::filesystem::path path, std::int64_t end, std::ostream& report);
@@ -59,6 +62,7 @@ class ReplayFileWriter final : public ReplaySink {
                                                    const StartThread& startThread,
                                                    std::string& error);
   void writeLoop();
+  void finish();
   // Writer thread: false, once the player is told, when the recording stops at this batch.
   bool writeBatch(std::span<const std::uint8_t> bytes);
   // Writer thread: appends at the file's end; 0 or -errno.
@@ -72,6 +76,7 @@ class ReplayFileWriter final : public ReplaySink {
   std::condition_variable wake_;
   std::vector<std::uint8_t> pending_;
   bool closing_ = false;
+  bool writing_ = true;  // the writer thread's until it ends
   std::thread thread_;
 };
 

@@ -55,7 +55,9 @@ struct StartEnvironment {
   bool videoDriverChosen = false;  // the player named SDL's video driver
   std::string tracePath;           // empty: no trace
   std::string command;             // the player's command, for the help
-  std::string replayOfTheRun;      // a fresh start's: the replay its first start began
+  // A fresh start's: the replay its first start wrote whole, or empty when the run is no
+  // longer recorded.
+  std::optional<std::string> replayOfTheRun;
 };
 
 // The replay a fresh start goes on writing, named by the start before it.
@@ -79,17 +81,19 @@ StartEnvironment takeStartEnvironment(const char* argv0) {
   environment.tracePath = environmentValue("VORKADEL_TRACE").value_or("");
   if (std::optional<std::string> replay = environmentValue(REPLAY_OF_THE_RUN);
       replay && environment.afterDriver) {
-    environment.replayOfTheRun = *replay;
+    environment.replayOfTheRun = std::move(replay);
   }
   ::unsetenv(REPLAY_OF_THE_RUN);
   return environment;
 }
 
-// This start's replay, or none: then the game is played unrecorded.
+// This start's replay, or none: then the game is played unrecorded. A run whose recording has
+// stopped, and was said to, stays unrecorded after the driver.
 std::unique_ptr<ReplayFileWriter> openReplay(const MachineSettings& settings,
                                              const StartEnvironment& environment) {
+  if (environment.replayOfTheRun && environment.replayOfTheRun->empty()) return nullptr;
   const RunReplayPlace place{REPLAY_FOLDER, settings.replays,
-                             pathOfUtf8(environment.replayOfTheRun)};
+                             pathOfUtf8(environment.replayOfTheRun.value_or(""))};
   const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
   return openRunReplay(place, PROGRAM_VERSION, unixSeconds, std::cerr);
 }
@@ -249,10 +253,7 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
     const std::unique_ptr<ReplayFileWriter> writer =
         watched ? nullptr : openReplay(settings, environment);
     std::optional<ReplayRecorder> recorder;
-    if (writer) {
-      recorder.emplace(*writer);
-      replayPath = writer->path().string();
-    }
+    if (writer) recorder.emplace(*writer);
     outcome = runWithDisplay(settings, environment, [&](RealMachine& machine) {
       if (watched) return watchReplay(machine, *watched, program);
       return runRecordedStart(machine, hostSystemCalls(), recorder ? &*recorder : nullptr, &shown,
@@ -262,10 +263,13 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
       reportNoDisplay(SDL_GetError());
       return NO_DISPLAY_STATUS;
     }
+    // Behind a gap the fresh start's records would make the file unreadable.
+    if (writer && writer->finishWhole()) replayPath = utf8Name(writer->path());
   }
   if (outcome->restart) {
     if (outcome->afterDriver) setDriverStartedMark();
-    if (!replayPath.empty()) ::setenv(REPLAY_OF_THE_RUN, replayPath.c_str(), 1);
+    // Empty: the run is not recorded, or no longer.
+    ::setenv(REPLAY_OF_THE_RUN, replayPath.c_str(), 1);
     replaceProcess(outcome->executable, words);
   }
   return outcome->status;

@@ -60,9 +60,9 @@ bool onNearlyFullDisk(const fs::path& folder) {
   return fs::space(".").available == 4096;
 }
 
-// A whole game played with its replay in replays/: what the high-score file holds after it,
-// then what the player was told.
-std::string playRecorded(std::ostringstream& told) {
+// A whole game played with its replay in replays/: what the high-score file holds after it;
+// whether the replay holds the whole start and what the player was told.
+std::string playRecorded(bool& whole, std::ostringstream& told) {
   VirtualMachine vm;
   PlayerLog log;
   playAlong(vm, PlayerPlan{}, log);
@@ -77,6 +77,7 @@ std::string playRecorded(std::ostringstream& told) {
     runRecordedStart(
         vm, hostSystemCalls(), recorder ? &*recorder : nullptr, &watch,
         [](Pc& pc) { runVorkadel(pc); }, gameReport);
+    whole = writer && writer->finishWhole();
   }
   std::ifstream table("VORKADEL.HS", std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(table)), {});
@@ -88,15 +89,19 @@ TEST(ReplayDiskRoom, OnANearlyFullDiskTheHighScoreIsStoredAndThePlayerToldTheRec
   const fs::path game = folder.path();
   const auto [status, text] = inChildWithOwnMounts([&] {
     if (!onNearlyFullDisk(game)) return std::string("no small disk");
+    bool whole = true;
     std::ostringstream told;
-    const std::string table = playRecorded(told);
-    return std::to_string(table.size()) + ' ' + table.substr(0, 1) + '\n' + told.str();
+    const std::string table = playRecorded(whole, told);
+    return std::to_string(table.size()) + ' ' + table.substr(0, 1) + (whole ? " whole" : "") +
+           '\n' + told.str();
   });
   if (status == NO_NAMESPACE_STATUS) GTEST_SKIP() << "no private mount namespace";
   ASSERT_EQ(status, 0) << text;
   const std::string stored = text.substr(0, text.find('\n'));
   const std::string told = text.substr(text.find('\n') + 1);
-  EXPECT_EQ(stored, std::to_string(TABLE_BYTES) + " A") << "the table's size and first name";
+  // A fresh start after the driver would not write on the stopped replay.
+  EXPECT_EQ(stored, std::to_string(TABLE_BYTES) + " A")
+      << "the table's size and first name, and whether the replay is whole";
   EXPECT_NE(told.find("stops here, as the disk of the game folder is nearly full; the game goes "
                       "on unrecorded\n"),
             std::string::npos)

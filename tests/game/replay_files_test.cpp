@@ -34,6 +34,7 @@ TEST(ReplayFiles, AWriterWritesItsBatchesBehindTheHeaderAndAFreshStartWritesOn) 
     writer->write({1, 2});
     writer->write({3});
     path = writer->path();
+    EXPECT_TRUE(writer->finishWhole());
   }
   EXPECT_EQ(path.parent_path(), REPLAY_FOLDER);
   EXPECT_EQ(path.extension(), REPLAY_EXTENSION);
