@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -22,16 +24,16 @@ namespace fs = std::filesystem;
 constexpr int NO_NAMESPACE_STATUS = 78;
 constexpr std::size_t TABLE_BYTES = 6 * 19;
 
-// The body's text, written in a forked child that has a mount namespace of its own, and the
-// child's status (NO_NAMESPACE_STATUS where the system gives none).
-std::pair<int, std::string> inChildWithOwnMounts(const std::function<std::string()>& body) {
+// The body's text, written in a forked child (with a mount namespace of its own when asked),
+// and the child's status (NO_NAMESPACE_STATUS where the system gives none).
+std::pair<int, std::string> inChild(bool ownMounts, const std::function<std::string()>& body) {
   int pipeFds[2] = {-1, -1};
   if (::pipe(pipeFds) != 0) return {-1, "no pipe"};
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeFds[0]);
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    if (ownMounts && (::unshare(CLONE_NEWNS) != 0 ||
+                      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)) {
       ::_exit(NO_NAMESPACE_STATUS);
     }
     const std::string text = body();
@@ -60,14 +62,18 @@ bool onNearlyFullDisk(const fs::path& folder) {
   return fs::space(".").available == 4096;
 }
 
-// A whole game played with its replay in replays/: what the high-score file holds after it;
-// whether the replay holds the whole start and what the player was told.
-std::string playRecorded(bool& whole, std::ostringstream& told) {
+// A whole game played with its replay in replays/, told as one line: the size of the
+// high-score file and its first name, whether the replay holds the whole start, the replay's
+// size; then what the player was told.
+std::string playRecorded() {
   VirtualMachine vm;
   PlayerLog log;
   playAlong(vm, PlayerPlan{}, log);
   vm.setDeadline(secondsNs(600));
   std::ostringstream gameReport;
+  std::ostringstream told;
+  bool whole = false;
+  std::uintmax_t replayBytes = 0;
   {
     const std::unique_ptr<ReplayFileWriter> writer =
         openRunReplay({REPLAY_FOLDER, 100, {}}, "test", 0, told);
@@ -78,35 +84,62 @@ std::string playRecorded(bool& whole, std::ostringstream& told) {
         vm, hostSystemCalls(), recorder ? &*recorder : nullptr, &watch,
         [](Pc& pc) { runVorkadel(pc); }, gameReport);
     whole = writer && writer->finishWhole();
+    std::error_code missing;
+    if (writer) replayBytes = fs::file_size(writer->path(), missing);
   }
   std::ifstream table("VORKADEL.HS", std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(table)), {});
+  const std::string stored((std::istreambuf_iterator<char>(table)), {});
+  return std::to_string(stored.size()) + ' ' + stored.substr(0, 1) + (whole ? " whole " : " cut ") +
+         std::to_string(replayBytes) + '\n' + told.str();
 }
 
+struct Played {
+  explicit Played(const std::string& text)
+      : stored(text.substr(0, text.find('\n'))), told(text.substr(text.find('\n') + 1)) {}
+  std::string stored;
+  std::string told;
+};
+
+// The run is told that the recording stopped once, though every later batch is refused too.
 TEST(ReplayDiskRoom, OnANearlyFullDiskTheHighScoreIsStoredAndThePlayerToldTheRecordingStopped) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to mount a small disk for the game folder";
   const TemporaryFolder folder;
   const fs::path game = folder.path();
-  const auto [status, text] = inChildWithOwnMounts([&] {
-    if (!onNearlyFullDisk(game)) return std::string("no small disk");
-    bool whole = true;
-    std::ostringstream told;
-    const std::string table = playRecorded(whole, told);
-    return std::to_string(table.size()) + ' ' + table.substr(0, 1) + (whole ? " whole" : "") +
-           '\n' + told.str();
-  });
+  const auto [status, text] = inChild(
+      true, [&] { return onNearlyFullDisk(game) ? playRecorded() : std::string("no small disk"); });
   if (status == NO_NAMESPACE_STATUS) GTEST_SKIP() << "no private mount namespace";
   ASSERT_EQ(status, 0) << text;
-  const std::string stored = text.substr(0, text.find('\n'));
-  const std::string told = text.substr(text.find('\n') + 1);
-  // A fresh start after the driver would not write on the stopped replay.
-  EXPECT_EQ(stored, std::to_string(TABLE_BYTES) + " A")
-      << "the table's size and first name, and whether the replay is whole";
-  EXPECT_NE(told.find("stops here, as the disk of the game folder is nearly full; the game goes "
-                      "on unrecorded\n"),
+  const Played played(text);
+  // Nothing reached the replay, which is removed; no fresh start would write on it.
+  EXPECT_EQ(played.stored, std::to_string(TABLE_BYTES) + " A cut 0")
+      << "the table's size and first name, the replay whole or cut, its size";
+  EXPECT_NE(played.told.find("stops here, as the disk of the game folder is nearly full; the "
+                             "game goes on unrecorded\n"),
             std::string::npos)
-      << told;
-  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+      << played.told;
+  EXPECT_EQ(std::count(played.told.begin(), played.told.end(), '\n'), 1) << played.told;
+}
+
+// A file size limit refuses the replay's writes beyond 1 KiB, and not the table's.
+TEST(ReplayDiskRoom, AWriteRefusedStopsTheRecordingWithOneLineAndTheGamePlaysOn) {
+  const TemporaryFolder folder;
+  const auto [status, text] = inChild(false, [] {
+    std::ofstream("VORKADEL.HS").flush();
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no file size limit");
+    return playRecorded();
+  });
+  ASSERT_EQ(status, 0) << text;
+  const Played played(text);
+  // What was written stays, a cut replay.
+  EXPECT_EQ(played.stored, std::to_string(TABLE_BYTES) + " A cut 1024")
+      << "the table's size and first name, the replay whole or cut, its size";
+  EXPECT_NE(played.told.find("stops here, as it cannot be written (File too large); the game "
+                             "goes on unrecorded\n"),
+            std::string::npos)
+      << played.told;
+  EXPECT_EQ(std::count(played.told.begin(), played.told.end(), '\n'), 1) << played.told;
 }
 
 }  // namespace
