@@ -20,12 +20,6 @@ using test::recordBytes;
 
 const char* const FILE_NAME = "VORKADEL.HS";
 
-Bytes table(const std::vector<std::pair<const char*, std::int32_t>>& entries) {
-  Bytes all;
-  for (const auto& [name, score] : entries) all = test::concat({all, recordBytes(name, score)});
-  return all;
-}
-
 // A visit of the game with this total whose player types the name; the rows before ESC.
 std::vector<std::string> visit(std::int16_t totalScore, const char* name,
                                const std::function<void(test::ScoreRig&)>& meanwhile = {},
@@ -48,22 +42,22 @@ struct SharingCase {
 
 TEST(SharedHighScores, ASaveMadeWhileAnotherGameTypesItsNameIsKept) {
   const Bytes start =
-      table({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}});
+      test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}});
   const std::vector<SharingCase> cases = {
       {"both rank: both are stored where they rank",
        45,
        55,
-       table({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"AAA", 45}, {"P3", 40}, {"P4", 30}}),
+       test::tableBytes({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"AAA", 45}, {"P3", 40}, {"P4", 30}}),
        {"P1 ", "BBB", "P2 ", "AAA", "P3 ", "P4 "}},
       {"this total ranked sixth, the other's lower one came in meanwhile: this one stays",
        15,
        12,
-       table({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"AAA", 15}}),
+       test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"AAA", 15}}),
        {"P1 ", "P2 ", "P3 ", "P4 ", "P5 ", "AAA"}},
       {"the other's entry pushed this one out: nothing new is stored",
        15,
        25,
-       table({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"BBB", 25}, {"P5", 20}}),
+       test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"BBB", 25}, {"P5", 20}}),
        {"P1 ", "P2 ", "P3 ", "P4 ", "BBB", "P5 "}},
   };
   for (const SharingCase& c : cases) {
@@ -84,9 +78,9 @@ TEST(SharedHighScores, ASaveMadeWhileAnotherGameTypesItsNameIsKept) {
 // it holds (the other game's entry too) and the player sees the read's box.
 TEST(SharedHighScores, ASaveThatCannotReadTheTableAgainWritesNothing) {
   const Bytes start =
-      table({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}});
+      test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}});
   const Bytes afterOther =
-      table({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}});
+      test::tableBytes({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}});
   test::TemporaryFolder directory;
   test::writeBytes(FILE_NAME, start);
   FaultySystemCalls calls;

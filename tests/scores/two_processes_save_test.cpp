@@ -93,19 +93,13 @@ std::string textOf(const char* file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-test::Bytes table(const std::vector<std::pair<const char*, std::int32_t>>& entries) {
-  test::Bytes all;
-  for (const auto& [name, score] : entries)
-    all = test::concat({all, test::recordBytes(name, score)});
-  return all;
-}
-
 // While this game's save holds the table, the other game (a process of its own, which loaded
 // the same table) saves: it waits, and both entries are stored where they rank.
 TEST(TwoProcessesSaving, TheLaterSaveWaitsForTheLockAndKeepsTheEarlierEntry) {
   test::TemporaryFolder folder;
-  test::writeBytes("VORKADEL.HS",
-                   table({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}}));
+  test::writeBytes(
+      "VORKADEL.HS",
+      test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}}));
   const fs::path program = folder.path() / fs::path(OTHER_GAME_BINARY).filename();
   fs::copy_file(OTHER_GAME_BINARY, program);
   auto other = std::async(std::launch::async, [&] {
@@ -136,8 +130,9 @@ TEST(TwoProcessesSaving, TheLaterSaveWaitsForTheLockAndKeepsTheEarlierEntry) {
   EXPECT_EQ(other.get(), 0);
   EXPECT_EQ(textOf("SAVED"), "0");
   EXPECT_EQ(highScores.reportedDiskError, 0);
-  EXPECT_EQ(test::readBytes("VORKADEL.HS"),
-            table({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"AAA", 45}, {"P3", 40}, {"P4", 30}}));
+  EXPECT_EQ(
+      test::readBytes("VORKADEL.HS"),
+      test::tableBytes({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"AAA", 45}, {"P3", 40}, {"P4", 30}}));
 }
 
 }  // namespace
