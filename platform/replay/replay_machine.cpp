@@ -105,6 +105,17 @@ void ReplayMachine::paceCatchingUp(std::int64_t moment_ns) {
   pace(moment_ns);
 }
 
+// A moment was read off the same clock as the readings, between the ones before it and the
+// ones after it: so it is checked, though the program never sees it.
+void ReplayMachine::checkMoment(std::int64_t moment_ns) {
+  const std::vector<std::int64_t>& readings = start().monotonic_ns;
+  if ((monotonicRead_ > 0 && moment_ns < readings[monotonicRead_ - 1]) ||
+      (monotonicRead_ < readings.size() && moment_ns > readings[monotonicRead_])) {
+    differs("the recording's moment " + std::to_string(moment_ns) +
+            " ns lies outside the clock readings around it");
+  }
+}
+
 std::int64_t ReplayMachine::monotonicNs() {
   if (stopped_) return inner_.monotonicNs();
   if (monotonicRead_ >= start().monotonic_ns.size()) noAnswer("a monotonic clock reading");
@@ -124,6 +135,7 @@ std::int64_t ReplayMachine::timeOfDayNs() {
   if (stopped_) return pcClockTickStartNs(std::max<std::int64_t>(tick_, 0));
   const std::vector<ClockChange>& changes = start().clock;
   if (clockChange_ < changes.size() && changes[clockChange_].read == clockRead_) {
+    checkMoment(changes[clockChange_].moment_ns);
     paceCatchingUp(changes[clockChange_].moment_ns);
     tick_ = changes[clockChange_++].tick;
   }
@@ -157,6 +169,7 @@ void ReplayMachine::charge(ServiceCall call) {
 void ReplayMachine::offerKey() {
   const std::vector<KeyAnswer>& keys = start().keys;
   if (keyAnswer_ >= keys.size() || keys[keyAnswer_].poll != polls_) return;
+  checkMoment(keys[keyAnswer_].moment_ns);
   paceCatchingUp(keys[keyAnswer_].moment_ns);
   typeAhead().push(keys[keyAnswer_++].key);
 }

@@ -84,6 +84,7 @@ class ReplayMachine final : public Machine {
   [[noreturn]] void leave(const std::string& what);
   // The recording holds no answer for what the program asks.
   [[noreturn]] void noAnswer(const std::string& what);
+  void checkMoment(std::int64_t moment_ns);
   void pace(std::int64_t moment_ns);
   void paceCatchingUp(std::int64_t moment_ns);
   void offerKey();

@@ -52,6 +52,10 @@ TEST(HostileReplay, EachGetsItsStatusAndOneLine) {
       {"a table other than the one the program stores",
        test::withChangedWrite(game, test::ClaimedWrite::OtherByte), REPLAY_DIFFERS_STATUS,
        "write 1 to VORKADEL.HS: the replay stores other bytes than the recording"},
+      // A moment the program never sees, which was read between the clock's readings around it.
+      {"a key's moment after the readings that follow it",
+       test::withFirstKeyLater(game, 3'000'000'000), REPLAY_DIFFERS_STATUS,
+       "lies outside the clock readings around it"},
       {"claims with no answers behind them", twentyFiveClaimedShots(), REPLAY_DIFFERS_STATUS,
        "game 1, shot 1, which the recording shows: the recording's answers end before this "
        "claim of it"},

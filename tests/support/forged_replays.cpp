@@ -53,7 +53,13 @@ ReplayBytes withoutEnd(const ReplayBytes& replay) {
 
 ReplayBytes withUnaskedAnswers(const ReplayBytes& replay, std::size_t count) {
   ReplayBytes forged = withoutEnd(replay);
-  for (std::size_t i = 0; i < count; ++i) forged.insert(forged.end(), {MONOTONIC, 0});
+  // An hour after the run's last reading, beyond every moment of it, then no later.
+  ReplayEncoder readings;
+  readings.tag(ReplayTag::Monotonic);
+  readings.signedNumber(std::int64_t{3600} * 1'000'000'000);
+  for (std::size_t i = 1; i < count; ++i)
+    readings.bytes().insert(readings.bytes().end(), {MONOTONIC, 0});
+  forged.insert(forged.end(), readings.bytes().begin(), readings.bytes().end());
   const ReplayBytes end = endRecord(replay);
   forged.insert(forged.end(), end.begin(), end.end());
   return forged;
@@ -65,22 +71,30 @@ ReplayBytes cutWithIdle(const ReplayBytes& replay, std::size_t length, std::size
   return forged;
 }
 
-// The calibration is the start's first records: pairs of readings around its counting loop.
+// The calibration is the start's first records: pairs of readings around its counting loop. The
+// forged readings end where the recorded ones did, 1 ns apart, so that the rest of the run's
+// readings and moments stay as they were.
 ReplayBytes withTinyCalibration(const ReplayBytes& replay, std::size_t pairs) {
   constexpr std::size_t START_RECORD = 4;
   std::size_t at = firstRecord(replay) + START_RECORD;
   ReplayBytes forged(replay.begin(), replay.begin() + static_cast<std::ptrdiff_t>(at));
-  for (std::size_t pair = 0; pair < pairs; ++pair) {
-    forged.insert(forged.end(), {MONOTONIC, 0, MONOTONIC, 2});
-  }
+  std::int64_t end_ns = 0;
   while (at < replay.size() && replay[at] == MONOTONIC) {
     ReplayDecoder in(std::span<const std::uint8_t>(replay).subspan(at + 1));
     std::int64_t change = 0;
     in.signedNumber(change);
+    end_ns += change;
     ReplayEncoder value;
     value.signedNumber(change);
     at += 1 + value.bytes().size();
   }
+  const auto readings = static_cast<std::int64_t>(2 * pairs);
+  ReplayEncoder tiny;
+  for (std::int64_t reading = 0; reading < readings; ++reading) {
+    tiny.tag(ReplayTag::Monotonic);
+    tiny.signedNumber(reading == 0 ? end_ns - readings + 1 : 1);
+  }
+  forged.insert(forged.end(), tiny.bytes().begin(), tiny.bytes().end());
   forged.insert(forged.end(), replay.begin() + static_cast<std::ptrdiff_t>(at), replay.end());
   return forged;
 }
@@ -105,6 +119,32 @@ ReplayBytes withChangedWrite(const ReplayBytes& replay, ClaimedWrite change) {
     return forged;
   }
   throw std::invalid_argument("the replay records no write");
+}
+
+ReplayBytes withFirstKeyLater(const ReplayBytes& replay, std::int64_t later_ns) {
+  const auto read = readReplay(replay);
+  if (!std::holds_alternative<Replay>(read)) throw std::invalid_argument("not a replay");
+  const KeyAnswer& key = std::get<Replay>(read).starts.front().keys.at(0);
+  ReplayEncoder fields;
+  fields.tag(ReplayTag::Key);
+  fields.number(key.poll);
+  fields.byte(key.key.character);
+  fields.byte(key.key.scanCode);
+  auto at = std::search(replay.begin(), replay.end(), fields.bytes().begin(), fields.bytes().end());
+  if (at == replay.end()) throw std::invalid_argument("the first key is not found");
+  at += static_cast<std::ptrdiff_t>(fields.bytes().size());
+  ReplayDecoder in(
+      std::span<const std::uint8_t>(&*at, static_cast<std::size_t>(replay.end() - at)));
+  std::int64_t change = 0;
+  in.signedNumber(change);
+  ReplayEncoder was;
+  was.signedNumber(change);
+  ReplayEncoder now;
+  now.signedNumber(change + later_ns);
+  ReplayBytes forged(replay.begin(), at);
+  forged.insert(forged.end(), now.bytes().begin(), now.bytes().end());
+  forged.insert(forged.end(), at + static_cast<std::ptrdiff_t>(was.bytes().size()), replay.end());
+  return forged;
 }
 
 std::size_t firstShotAt(const ReplayBytes& replay) {

@@ -23,6 +23,8 @@ ReplayBytes withTinyCalibration(const ReplayBytes& replay, std::size_t pairs);
 // or with another first byte, than the run wrote.
 enum class ClaimedWrite { OtherFile, OtherByte };
 ReplayBytes withChangedWrite(const ReplayBytes& replay, ClaimedWrite change);
+// The moment of the run's first key, kept for watching at the run's pace, made later.
+ReplayBytes withFirstKeyLater(const ReplayBytes& replay, std::int64_t later_ns);
 // Where the record of the run's first shot begins.
 std::size_t firstShotAt(const ReplayBytes& replay);
 // The most Progress records that may follow the bytes in a replay.
