@@ -9,6 +9,7 @@ namespace vorkadel {
 namespace {
 constexpr PcKey VIEWER_ESC = PcKey::plain(27);
 constexpr PcKey VIEWER_SPACE = PcKey::plain(' ');
+constexpr std::int64_t WATCHED_WAIT_STEP_NS = 50'000'000;
 
 const char* fileCallName(FileCallKind kind) {
   switch (kind) {
@@ -92,7 +93,16 @@ void ReplayMachine::endStart() {
   }
 }
 
+// A long wait of a watched replay (a run left idle, or a forged clock years ahead) goes in steps,
+// each a service call of the wrapped machine and a look at the viewer's keys, so that ESC or the
+// window's close ends it.
 void ReplayMachine::pace(std::int64_t moment_ns) {
+  while (mode_ == ReplayMode::Watch &&
+         moment_ns + offset_ns_ - inner_.monotonicNs() > WATCHED_WAIT_STEP_NS) {
+    inner_.waitUntil(inner_.monotonicNs() + WATCHED_WAIT_STEP_NS);
+    inner_.charge(ServiceCall::NoKey);
+    viewerKeys();
+  }
   inner_.waitUntil(moment_ns + offset_ns_);
 }
 

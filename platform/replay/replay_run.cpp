@@ -95,9 +95,14 @@ ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* sho
   ReplayOutcome outcome;
   try {
     for (std::size_t start = 0; start < replay.starts.size(); ++start) {
-      machine.beginStart(start);
-      Pc pc(machine, calls, starter);
-      outcome.endings.push_back(runProgramStart([&] { program(pc); }, report));
+      // The start's first key may be waited for already, which a viewer can end.
+      outcome.endings.push_back(runProgramStart(
+          [&] {
+            machine.beginStart(start);
+            Pc pc(machine, calls, starter);
+            program(pc);
+          },
+          report));
       machine.endStart();
       if (!startsAfresh(start, outcome.endings.back())) break;
       if (start + 1 == replay.starts.size() && replay.cut) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/main_loop.h"
+#include "platform/replay/replay_run.h"
 #include "platform/replay/replay_source.h"
 #include "tests/game/recorded_replays.h"
 #include "tests/support/forged_replays.h"
@@ -92,6 +94,23 @@ TEST(HostileReplay, EachGetsItsStatusAndOneLine) {
           << hostile.what << ": " << said;
     }
   }
+}
+
+// A watched replay waits for the run's moments; a clock a year ahead is waited for in steps that
+// the viewer's ESC ends.
+TEST(HostileReplay, TheViewerEndsAWatchedReplaysLongWait) {
+  RecordedGame recorded;
+  const Replay replay =
+      readWhole(test::withClockAhead(recorded.sink.bytes(), NS_PER_SECOND * 86'400 * 365));
+  VirtualMachine viewer;
+  viewer.scheduleKey(5 * NS_PER_SECOND, PcKey::plain(27));
+  std::ostringstream report;
+  const ReplayOutcome watched = runReplay(
+      replay, viewer, nullptr, ReplayMode::Watch, [](Pc& pc) { runVorkadel(pc); }, report);
+  EXPECT_FALSE(watched.stopped) << watched.stopped->what;
+  ASSERT_EQ(watched.endings.size(), 1u);
+  EXPECT_EQ(watched.endings[0].status, 0);
+  EXPECT_LT(viewer.monotonicNs(), 60 * NS_PER_SECOND);
 }
 
 }  // namespace

@@ -44,6 +44,22 @@ std::size_t firstRecord(const ReplayBytes& replay) {
   return REPLAY_MAGIC.size() + 1 + header.bytes().size();
 }
 
+// The bytes with the signed number at `at` made larger by `later`.
+ReplayBytes withNumberLater(const ReplayBytes& replay, std::size_t at, std::int64_t later) {
+  ReplayDecoder in(std::span<const std::uint8_t>(replay).subspan(at));
+  std::int64_t change = 0;
+  in.signedNumber(change);
+  ReplayEncoder was;
+  was.signedNumber(change);
+  ReplayEncoder now;
+  now.signedNumber(change + later);
+  ReplayBytes forged(replay.begin(), replay.begin() + static_cast<std::ptrdiff_t>(at));
+  forged.insert(forged.end(), now.bytes().begin(), now.bytes().end());
+  forged.insert(forged.end(), replay.begin() + static_cast<std::ptrdiff_t>(at + was.bytes().size()),
+                replay.end());
+  return forged;
+}
+
 }  // namespace
 
 ReplayBytes withoutEnd(const ReplayBytes& replay) {
@@ -130,21 +146,18 @@ ReplayBytes withFirstKeyLater(const ReplayBytes& replay, std::int64_t later_ns) 
   fields.number(key.poll);
   fields.byte(key.key.character);
   fields.byte(key.key.scanCode);
-  auto at = std::search(replay.begin(), replay.end(), fields.bytes().begin(), fields.bytes().end());
+  const auto at =
+      std::search(replay.begin(), replay.end(), fields.bytes().begin(), fields.bytes().end());
   if (at == replay.end()) throw std::invalid_argument("the first key is not found");
-  at += static_cast<std::ptrdiff_t>(fields.bytes().size());
-  ReplayDecoder in(
-      std::span<const std::uint8_t>(&*at, static_cast<std::size_t>(replay.end() - at)));
-  std::int64_t change = 0;
-  in.signedNumber(change);
-  ReplayEncoder was;
-  was.signedNumber(change);
-  ReplayEncoder now;
-  now.signedNumber(change + later_ns);
-  ReplayBytes forged(replay.begin(), at);
-  forged.insert(forged.end(), now.bytes().begin(), now.bytes().end());
-  forged.insert(forged.end(), at + static_cast<std::ptrdiff_t>(was.bytes().size()), replay.end());
-  return forged;
+  return withNumberLater(
+      replay, static_cast<std::size_t>(at - replay.begin()) + fields.bytes().size(), later_ns);
+}
+
+ReplayBytes withClockAhead(const ReplayBytes& replay, std::int64_t ahead_ns) {
+  constexpr std::size_t START_RECORD = 4;
+  const std::size_t at = firstRecord(replay) + START_RECORD;
+  if (replay.at(at) != MONOTONIC) throw std::invalid_argument("no reading opens the start");
+  return withNumberLater(replay, at + 1, ahead_ns);
 }
 
 std::size_t firstShotAt(const ReplayBytes& replay) {

@@ -25,6 +25,8 @@ enum class ClaimedWrite { OtherFile, OtherByte };
 ReplayBytes withChangedWrite(const ReplayBytes& replay, ClaimedWrite change);
 // The moment of the run's first key, kept for watching at the run's pace, made later.
 ReplayBytes withFirstKeyLater(const ReplayBytes& replay, std::int64_t later_ns);
+// The start's first clock reading, and every one after it, `ahead_ns` later.
+ReplayBytes withClockAhead(const ReplayBytes& replay, std::int64_t ahead_ns);
 // Where the record of the run's first shot begins.
 std::size_t firstShotAt(const ReplayBytes& replay);
 // The most Progress records that may follow the bytes in a replay.
