@@ -56,6 +56,11 @@ var VorkadelPage = (() => {
     Object.assign(settings, chosen, settings.keptSound());
     showSound();
   }
+  // The program's facts, before it starts; the volume control reaches as far as the program's.
+  function takeFacts(given) {
+    VorkadelFacts.take(given);
+    volume.max = VorkadelFacts.loudestVolume;
+  }
   function warn(text) {
     console.warn(text);
     note({ ev: 'warning', text });
@@ -75,7 +80,9 @@ var VorkadelPage = (() => {
       chooser.value = '';
       if (!file) return;
       if (await VorkadelReplay.isReplay(file)) return VorkadelReplay.watch(await file.arrayBuffer());
-      await importHighScores(file.size <= 114 ? await file.arrayBuffer() : file).catch(() => {});
+      await VorkadelFacts.known;
+      const small = file.size <= VorkadelFacts.highScoreFileBytes;
+      await importHighScores(small ? await file.arrayBuffer() : file).catch(() => {});
     };
     screenBox.addEventListener('dragover', (event) => event.preventDefault());
     screenBox.addEventListener('drop', async (event) => {
@@ -114,6 +121,6 @@ var VorkadelPage = (() => {
     lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
     storeFile: VorkadelFolder.storeFile,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
-    warn, nameEditing: VorkadelTouch.nameEditing,
+    warn, nameEditing: VorkadelTouch.nameEditing, takeFacts,
   };
 })();

@@ -6,10 +6,8 @@
 var VorkadelFolder = (() => {
   const FOLDER = '/vorkadel';
   const HIGH_SCORES = FOLDER + '/VORKADEL.HS';
-  // What a VORKADEL.HS can be: six records of 19 bytes, or fewer bytes (an empty file is a
-  // fresh table; records cut short read as zero bytes).
-  const HIGH_SCORE_BYTES = 114;
-  const LOCK_WAIT_MS = 1000;  // as the machine's table lock waits
+  // What a VORKADEL.HS can be, and how long the table lock waits, as the program says.
+  const facts = VorkadelFacts;
   // The game looks for its own program and the driver in its folder; in the page both are
   // built in, and these files only say so.
   const PROGRAM_FILES = { 'VORKADEL.EXE': 'VORKADEL in this page\n', 'KWTHERC.COM': 'KWTHERC built into this page\n' };
@@ -165,7 +163,7 @@ var VorkadelFolder = (() => {
 
   async function withTableLock(exclusive, work) {
     let release = null;
-    await takeLock(HIGH_SCORES, exclusive, LOCK_WAIT_MS, (r) => (release = r));
+    await takeLock(HIGH_SCORES, exclusive, facts.tableLockWaitMs, (r) => (release = r));
     try {
       return await work();
     } finally {
@@ -179,18 +177,20 @@ var VorkadelFolder = (() => {
       return new Uint8Array(FS.readFile(HIGH_SCORES));
     });
   }
-  // The bytes of a file the game can read, or null.
+  // The bytes of a file the game can read (the whole table or less: an empty file is a fresh
+  // table, records cut short read as zero bytes), or null.
   function highScoreTable(bytes) {
     let view = null;
     if (bytes instanceof ArrayBuffer) view = new Uint8Array(bytes);
     else if (bytes instanceof Uint8Array) view = bytes;
-    return view && view.byteLength <= HIGH_SCORE_BYTES ? view.slice() : null;
+    return view && view.byteLength <= facts.highScoreFileBytes ? view.slice() : null;
   }
   // Resolves to the number of bytes stored; rejects, changing nothing, with a sentence for the
   // player.
   async function importHighScores(bytes) {
+    await facts.known;
     const table = highScoreTable(bytes);
-    if (!table) throw new Error('Not imported: a high-score file holds at most ' + HIGH_SCORE_BYTES + ' bytes.');
+    if (!table) throw new Error('Not imported: a high-score file holds at most ' + facts.highScoreFileBytes + ' bytes.');
     await folderReady;
     await withTableLock(true, async () => {
       if ((await store(HIGH_SCORES, table)) !== STORED) throw new Error('Not imported: the browser did not store the high scores.');

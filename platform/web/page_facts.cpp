@@ -1,0 +1,54 @@
+#include "platform/web/page_facts.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "platform/core/video_memory.h"
+#include "platform/files/system_calls.h"
+#include "platform/settings/machine_settings.h"
+#include "platform/video/screen_picture.h"
+
+// The script's side is VorkadelFacts (page/page_facts.js).
+EM_JS(void, vorkadel_page_take_facts, (const char* json),
+      { VorkadelPage.takeFacts(JSON.parse(UTF8ToString(json))); });
+
+namespace vorkadel {
+
+namespace {
+
+std::string field(const char* name, const std::string& value) {
+  return std::string("\"") + name + "\":" + value;
+}
+
+std::string number(long long value) {
+  return std::to_string(value);
+}
+
+std::string menuLines(const std::vector<PageMenuLine>& lines) {
+  std::string list;
+  for (const PageMenuLine& line : lines) {
+    if (!list.empty()) list += ',';
+    list += '{' + field("row", number(line.row)) + ',' + field("column", number(line.column)) +
+            ',' + field("key", std::string("\"") + line.key + '"') + '}';
+  }
+  return '[' + list + ']';
+}
+
+}  // namespace
+
+void pageTellFacts(const PageGameFacts& game) {
+  const GrayPicture blank = renderScreen(ScreenImage{});
+  const std::string facts =
+      '{' + field("textRows", number(TEXT_ROWS)) + ',' +
+      field("textColumns", number(TEXT_COLUMNS)) + ',' +
+      field("firstPicture", '{' + field("width", number(blank.width)) + ',' +
+                                field("height", number(blank.height)) + '}') +
+      ',' + field("tableLockWaitMs", number(TABLE_LOCK_WAIT_MS)) + ',' +
+      field("loudestVolume", number(MAX_VOLUME)) + ',' +
+      field("titleMenu", menuLines(game.titleMenu)) + ',' +
+      field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + '}';
+  vorkadel_page_take_facts(facts.c_str());
+}
+
+}  // namespace vorkadel
