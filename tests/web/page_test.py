@@ -2,7 +2,7 @@
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game |
-      taps_cga | taps_hercules | gamepad | focus | replay
+      taps_cga | taps_hercules | gamepad | focus | replay | replay_storage
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -690,6 +690,58 @@ def test_replay(server, tools, query=""):
         page.close()
 
 
+def status_text(page):
+    return page.evaluate("document.getElementById('status').textContent")
+
+
+def drop_on_picture(page, files_script):
+    page.evaluate("(() => { const dt = new DataTransfer(); for (const f of %s) dt.items.add(f);"
+                  " document.getElementById('screen-box').dispatchEvent(new DragEvent('drop',"
+                  " {dataTransfer: dt, cancelable: true})); return 1; })()" % files_script)
+
+
+def test_replay_storage(server):
+    """A replay far beyond what a session's storage holds waits for the reload whole and the
+    program reads it (this one is damaged, and says so); a replay the browser does not keep, a
+    dropped file that is no replay and a drop of nothing each get one sentence, and the page
+    stays."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        header = list(b"VORKREPL") + [1, 5] + list(b"9.9.9") + [0]
+        page.evaluate("window.playedPage = true; const big = new Uint8Array(12 << 20);"
+                      " big.set(%s); window.vorkadel.watchReplay(big) && 1" % header)
+        said = page.wait_for("!window.playedPage && window.vorkadel &&"
+                             " window.vorkadel.log.some(e => e.ev === 'replay_said') &&"
+                             " document.getElementById('status').textContent", 60,
+                             "the large replay read after the reload")
+        kept = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'replay_to_watch')"
+                             ".map(e => e.bytes)")
+        if kept != [12 << 20] or not said.startswith("The replay cannot be shown: "):
+            fail("the large replay did not reach the program whole: %s bytes, %r" % (kept, said))
+
+        page.evaluate("window.playedPage = true; 1")
+        sentences = [
+            ("a file that is no replay", lambda: drop_on_picture(page, "[new File(['notes'], 'notes.txt')]"),
+             "Not shown: notes.txt is not a replay of VORKADEL."),
+            ("a drop of nothing", lambda: drop_on_picture(page, "[]"),
+             "Nothing to show: drop a replay file (.vkr) on the picture."),
+            ("a replay the browser does not keep",
+             lambda: page.evaluate("indexedDB.open = () => { throw new DOMException('the disk is full',"
+                                   " 'QuotaExceededError'); }; window.vorkadel.watchReplay("
+                                   "new Uint8Array(%s))" % header),
+             "The replay cannot be shown: the browser did not keep it (the disk is full)."),
+        ]
+        for what, act, sentence in sentences:
+            act()
+            page.wait_for("document.getElementById('status').textContent === %r" % sentence, 10,
+                          "%s: %r (the page says %r)" % (what, sentence, status_text(page)))
+        if not page.evaluate("window.playedPage === true"):
+            fail("a refused replay reloaded the page")
+    finally:
+        page.close()
+
+
 def page_isolation(server):
     page = Browser(server.url())
     try:
@@ -737,6 +789,8 @@ def main():
             test_replay(server, tools)
         elif case == "replay_hercules":
             test_replay(server, tools, "?video=hercules")
+        elif case == "replay_storage":
+            test_replay_storage(server)
         else:
             fail("no test case %s" % case)
     finally:
