@@ -11,17 +11,11 @@ namespace {
 
 constexpr int MAX_ZOOM = 16;
 
-template <typename Value>
-struct Named {
-  std::string_view word;
-  Value value;
-};
-
-constexpr std::array<Named<VideoAdapter>, 2> ADAPTERS{
+constexpr std::array<SettingWord<VideoAdapter>, 2> ADAPTERS{
     {{"cga", VideoAdapter::Cga}, {"hercules", VideoAdapter::Hercules}}};
-constexpr std::array<Named<Monitor>, 3> MONITORS{
+constexpr std::array<SettingWord<Monitor>, 3> MONITORS{
     {{"white", Monitor::White}, {"amber", Monitor::Amber}, {"green", Monitor::Green}}};
-constexpr std::array<Named<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
+constexpr std::array<SettingWord<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
 
 // A value given by one of the words, written as they are.
 template <auto FIELD, const auto& NAMES>
@@ -90,6 +84,10 @@ constexpr std::array<Setting, 7> SETTINGS{{
 
 std::span<const Setting> settingList() {
   return SETTINGS;
+}
+
+std::span<const SettingWord<Monitor>> monitorWords() {
+  return MONITORS;
 }
 
 const Setting* settingNamed(std::string_view name) {

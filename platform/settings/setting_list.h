@@ -31,6 +31,15 @@ struct Setting {
 };
 
 std::span<const Setting> settingList();
+
+// A value that a setting takes by a word.
+template <typename Value>
+struct SettingWord {
+  std::string_view word;
+  Value value;
+};
+// Every monitor, by the word of the monitor setting.
+std::span<const SettingWord<Monitor>> monitorWords();
 const Setting* settingNamed(std::string_view name);
 
 // As the help shows it: "--video cga|hercules", "--mute[=yes|no]".

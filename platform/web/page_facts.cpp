@@ -7,6 +7,8 @@
 #include "platform/core/video_memory.h"
 #include "platform/files/system_calls.h"
 #include "platform/settings/machine_settings.h"
+#include "platform/settings/monitor_colours.h"
+#include "platform/settings/setting_list.h"
 #include "platform/video/screen_picture.h"
 
 // The script's side is VorkadelFacts (page/page_facts.js).
@@ -35,6 +37,27 @@ std::string menuLines(const std::vector<PageMenuLine>& lines) {
   return '[' + list + ']';
 }
 
+std::string colour(Rgb rgb) {
+  return '[' + number(rgb.red) + ',' + number(rgb.green) + ',' + number(rgb.blue) + ']';
+}
+
+// A lit pixel's colour in the graphics modes and in the text mode.
+std::string litColours(VideoAdapter adapter, Monitor monitor) {
+  return '{' + field("graphics", colour(litColour(adapter, monitor, false))) + ',' +
+         field("text", colour(litColour(adapter, monitor, true))) + '}';
+}
+
+// The colour monitor's, and each monochrome monitor's by the word that names it.
+std::string monitorColours() {
+  std::string hercules;
+  for (const auto& [word, monitor] : monitorWords()) {
+    if (!hercules.empty()) hercules += ',';
+    hercules += field(std::string(word).c_str(), litColours(VideoAdapter::Hercules, monitor));
+  }
+  return '{' + field("cga", litColours(VideoAdapter::Cga, Monitor::White)) + ',' +
+         field("hercules", '{' + hercules + '}') + '}';
+}
+
 }  // namespace
 
 void pageTellFacts(const PageGameFacts& game) {
@@ -45,8 +68,8 @@ void pageTellFacts(const PageGameFacts& game) {
       field("firstPicture", '{' + field("width", number(blank.width)) + ',' +
                                 field("height", number(blank.height)) + '}') +
       ',' + field("tableLockWaitMs", number(TABLE_LOCK_WAIT_MS)) + ',' +
-      field("loudestVolume", number(MAX_VOLUME)) + ',' +
-      field("titleMenu", menuLines(game.titleMenu)) + ',' +
+      field("loudestVolume", number(MAX_VOLUME)) + ',' + field("litColours", monitorColours()) +
+      ',' + field("titleMenu", menuLines(game.titleMenu)) + ',' +
       field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + '}';
   vorkadel_page_take_facts(facts.c_str());
 }

@@ -23,7 +23,7 @@ struct PageGameFacts {
 };
 
 // The game's facts, and the machine's own: the text cells' rows and columns, the picture's size
-// before the first, the table lock's wait and the loudest volume.
+// before the first, the table lock's wait, the loudest volume and the monitors' colours.
 void pageTellFacts(const PageGameFacts& game);
 
 }  // namespace vorkadel

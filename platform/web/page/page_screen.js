@@ -6,13 +6,11 @@ var VorkadelScreen = (() => {
   const settings = VorkadelSettings;
   const facts = VorkadelFacts;
   const note = VorkadelLog.note;
-  // The colour of a lit pixel: CGA white (text light grey); a Hercules card's monochrome
-  // monitor in its phosphor's colour, the text a little dimmer.
-  const PHOSPHORS = { white: [235, 235, 225], amber: [255, 176, 0], green: [64, 255, 64] };
+  // The colour of a lit pixel on the monitor of the settings, as the program says.
   function litColour(textMode) {
-    if (!settings.hercules) return textMode ? [170, 170, 170] : [255, 255, 255];
-    const colour = PHOSPHORS[settings.monitor];
-    return textMode ? colour.map((c) => Math.floor((c * 192) / 256)) : colour;
+    const colours = facts.litColours;
+    const monitor = settings.hercules ? colours.hercules[settings.monitor] : colours.cga;
+    return textMode ? monitor.text : monitor.graphics;
   }
 
   // The native picture as the page last painted it (the canvas's backing store is drawn from
