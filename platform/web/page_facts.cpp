@@ -9,6 +9,7 @@
 #include "platform/settings/machine_settings.h"
 #include "platform/settings/monitor_colours.h"
 #include "platform/settings/setting_list.h"
+#include "platform/video/mode_geometry.h"
 #include "platform/video/screen_picture.h"
 
 // The script's side is VorkadelFacts (page/page_facts.js).
@@ -58,6 +59,24 @@ std::string monitorColours() {
          field("hercules", '{' + hercules + '}') + '}';
 }
 
+// The pixels per metre that a saved picture of each size records: the text mode's and each
+// graphics mode's.
+std::string pictureAspects(const GrayPicture& textPicture) {
+  std::vector<GrayPicture> sizes{{textPicture.width, textPicture.height, {}}};
+  for (const ModeGeometry& mode : MODE_GEOMETRIES) {
+    if (mode.width > 0) sizes.push_back({mode.width, mode.height, {}});
+  }
+  std::string list;
+  for (const GrayPicture& size : sizes) {
+    const PixelAspect aspect = pixelAspect(size);
+    if (!list.empty()) list += ',';
+    list += '{' + field("width", number(size.width)) + ',' + field("height", number(size.height)) +
+            ',' + field("xPerMetre", number(aspect.x_per_metre)) + ',' +
+            field("yPerMetre", number(aspect.y_per_metre)) + '}';
+  }
+  return '[' + list + ']';
+}
+
 }  // namespace
 
 void pageTellFacts(const PageGameFacts& game) {
@@ -69,7 +88,8 @@ void pageTellFacts(const PageGameFacts& game) {
                                 field("height", number(blank.height)) + '}') +
       ',' + field("tableLockWaitMs", number(TABLE_LOCK_WAIT_MS)) + ',' +
       field("loudestVolume", number(MAX_VOLUME)) + ',' + field("litColours", monitorColours()) +
-      ',' + field("titleMenu", menuLines(game.titleMenu)) + ',' +
+      ',' + field("pictureAspects", pictureAspects(blank)) + ',' +
+      field("titleMenu", menuLines(game.titleMenu)) + ',' +
       field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + '}';
   vorkadel_page_take_facts(facts.c_str());
 }
