@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "app/main_loop.h"
@@ -89,7 +90,7 @@ void BM_AimLoopPoll(benchmark::State& state) {
   RealTimeMachine machine;
   std::string error;
   const std::unique_ptr<ReplayFileWriter> writer =
-      ReplayFileWriter::create(REPLAY_FOLDER, replayHeader(PROGRAM_VERSION, 0), error);
+      ReplayFileWriter::create(REPLAY_FOLDER, PROGRAM_VERSION, 0, std::cerr, error);
   ReplayRecorder recorder(*writer);
   ShotWatch shots;
   RecordingMachine recording(machine, recorder, &shots);

@@ -81,7 +81,8 @@ void saveHighScores(Files& files, const Round& round, HighScores& highScores) {
   // The records reach the file itself together on close, in one write: a kill, a full disk or
   // another game saving at the same moment leaves the old table or the new one, never a mix.
   // From the open to the close no other game saves, so the table read here is the one that
-  // this save replaces; when it cannot be read, the save stores this visit's table as it is.
+  // this save replaces. One that cannot be read is left as it is: it may hold another game's
+  // entries stored since the load, which this visit's table would lose.
   files.openRandom(HIGH_SCORE_FILE_NUMBER, HIGH_SCORE_FILE_NAME, HIGH_SCORE_RECORD_LENGTH,
                    WriteMode::WholeOnClose);
   const HighScoreTable inFile = readTable(files);
@@ -89,10 +90,11 @@ void saveHighScores(Files& files, const Round& round, HighScores& highScores) {
     highScores.highScoreTable = mergeHighScores(
         inFile,
         {highScores.loadedTable, highScores.highScoreTable, highScores.editSlot, round.totalScore});
-  }
-  for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
-    encodeHighScoreRecord(highScores.highScoreTable[i], files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
-    files.writeRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
+    for (std::size_t i = 0; i < highScores.highScoreTable.size(); ++i) {
+      encodeHighScoreRecord(highScores.highScoreTable[i],
+                            files.recordBuffer(HIGH_SCORE_FILE_NUMBER));
+      files.writeRecord(HIGH_SCORE_FILE_NUMBER, recordNumberOf(i));
+    }
   }
   files.closeFile(HIGH_SCORE_FILE_NUMBER);
 

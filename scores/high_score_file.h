@@ -26,8 +26,9 @@ void loadHighScores(Files& files, HighScores& highScores);
 
 // Writes highScoreTable into records 1 to 6 (bytes beyond the table kept); when another game
 // has saved since the load, highScoreTable first becomes the table found with this game's
-// entries placed into it (high_score_merge.h). On a failure reportedDiskError becomes the number
-// of the last one, else it is left as it was.
+// entries placed into it (high_score_merge.h). When the table cannot be read again, nothing is
+// written. On a failure reportedDiskError becomes the number of the last one, else it is left
+// as it was.
 void saveHighScores(Files& files, const Round& round, HighScores& highScores);
 
 }  // namespace vorkadel

@@ -42,10 +42,7 @@ bool editedTheTotal(const VisitOfTable& visit, std::size_t edited) {
 HighScoreEntry totalEntry(const VisitOfTable& visit) {
   const Slot edited = editedSlot(visit);
   if (edited && editedTheTotal(visit, *edited)) return visit.shown[*edited];
-  HighScoreEntry entry;
-  std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), entry.name.begin());
-  entry.score = visit.totalScore;
-  return entry;
+  return placeholderEntry(visit.totalScore);
 }
 
 // A marked entry of the file that was named on this visit is named in the table found, if that

@@ -26,11 +26,15 @@ bool placeHighScoreEntry(HighScoreTable& table, const HighScoreEntry& entry) {
   return true;
 }
 
+HighScoreEntry placeholderEntry(std::int32_t score) {
+  HighScoreEntry entry;
+  std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), entry.name.begin());
+  entry.score = score;
+  return entry;
+}
+
 void rankTotalScore(const Round& round, HighScores& highScores) {
-  HighScoreEntry placeholder;
-  std::copy(PLACEHOLDER_NAME.begin(), PLACEHOLDER_NAME.end(), placeholder.name.begin());
-  placeholder.score = round.totalScore;
-  placeHighScoreEntry(highScores.highScoreTable, placeholder);
+  placeHighScoreEntry(highScores.highScoreTable, placeholderEntry(round.totalScore));
 }
 
 }  // namespace vorkadel

@@ -16,6 +16,9 @@ inline constexpr std::size_t MARK_LENGTH = 12;
 
 bool isMarkedEntry(const HighScoreEntry& entry);
 
+// A new total's entry, under the placeholder name.
+HighScoreEntry placeholderEntry(std::int32_t score);
+
 // The exchange sort, descending by score; equal scores are never exchanged (not stable).
 void sortHighScores(HighScoreTable& table);
 

@@ -1,5 +1,7 @@
 #include "platform/replay/replay_format.h"
 
+#include <algorithm>
+
 namespace vorkadel {
 
 namespace {
@@ -90,6 +92,21 @@ std::vector<std::uint8_t> replayHeader(const std::string& programVersion,
   header.text(programVersion);
   header.number(startedAt_unixSeconds);
   return std::move(header.bytes());
+}
+
+std::optional<std::uint64_t> replayStartedAt(std::span<const std::uint8_t> firstBytes) {
+  if (firstBytes.size() < REPLAY_MAGIC.size() ||
+      !std::equal(REPLAY_MAGIC.begin(), REPLAY_MAGIC.end(), firstBytes.begin())) {
+    return std::nullopt;
+  }
+  ReplayDecoder header(firstBytes.subspan(REPLAY_MAGIC.size()));
+  std::uint8_t formatVersion = 0;
+  std::string programVersion;
+  std::uint64_t startedAt = 0;
+  if (!header.byte(formatVersion) || !header.text(programVersion) || !header.number(startedAt)) {
+    return std::nullopt;
+  }
+  return startedAt;
 }
 
 }  // namespace vorkadel

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -81,5 +82,12 @@ class ReplayDecoder {
 // The replay file's header for this program.
 std::vector<std::uint8_t> replayHeader(const std::string& programVersion,
                                        std::uint64_t startedAt_unixSeconds);
+
+// Enough of a file's first bytes to hold any header this program writes.
+inline constexpr std::size_t REPLAY_HEADER_MOST_BYTES = 256;
+// When the run began, as the header at the bytes' beginning says, of any format version (the
+// magic, the format version, the program's version and the start come first in each); nothing
+// when the bytes do not begin a replay.
+std::optional<std::uint64_t> replayStartedAt(std::span<const std::uint8_t> firstBytes);
 
 }  // namespace vorkadel

@@ -22,6 +22,7 @@
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_file_writer.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/run_replay_file.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
@@ -54,7 +55,9 @@ struct StartEnvironment {
   bool videoDriverChosen = false;  // the player named SDL's video driver
   std::string tracePath;           // empty: no trace
   std::string command;             // the player's command, for the help
-  std::string replayOfTheRun;      // a fresh start's: the replay its first start began
+  // A fresh start's: the replay its first start wrote whole, or empty when the run is no
+  // longer recorded.
+  std::optional<std::string> replayOfTheRun;
 };
 
 // The replay a fresh start goes on writing, named by the start before it.
@@ -78,29 +81,21 @@ StartEnvironment takeStartEnvironment(const char* argv0) {
   environment.tracePath = environmentValue("VORKADEL_TRACE").value_or("");
   if (std::optional<std::string> replay = environmentValue(REPLAY_OF_THE_RUN);
       replay && environment.afterDriver) {
-    environment.replayOfTheRun = *replay;
+    environment.replayOfTheRun = std::move(replay);
   }
   ::unsetenv(REPLAY_OF_THE_RUN);
   return environment;
 }
 
-// This start's replay: a new one in replays/ (the oldest beyond the settings' number removed),
-// or the run's first start's after the driver. Without one the game is played unrecorded.
+// This start's replay, or none: then the game is played unrecorded. A run whose recording has
+// stopped, and was said to, stays unrecorded after the driver.
 std::unique_ptr<ReplayFileWriter> openReplay(const MachineSettings& settings,
                                              const StartEnvironment& environment) {
-  if (settings.replays == 0) return nullptr;
-  std::string error;
-  std::unique_ptr<ReplayFileWriter> writer;
-  if (!environment.replayOfTheRun.empty()) {
-    writer = ReplayFileWriter::append(environment.replayOfTheRun, error);
-  } else {
-    const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
-    writer =
-        ReplayFileWriter::create(REPLAY_FOLDER, replayHeader(PROGRAM_VERSION, unixSeconds), error);
-    if (writer) pruneReplays(REPLAY_FOLDER, settings.replays);
-  }
-  if (!writer) std::cerr << "VORKADEL: " << error << "; this run is not recorded\n";
-  return writer;
+  if (environment.replayOfTheRun && environment.replayOfTheRun->empty()) return nullptr;
+  const RunReplayPlace place{REPLAY_FOLDER, settings.replays,
+                             pathOfUtf8(environment.replayOfTheRun.value_or(""))};
+  const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
+  return openRunReplay(place, PROGRAM_VERSION, unixSeconds, std::cerr);
 }
 
 // What the game thread runs on the machine: a start of the program, or a replay.
@@ -258,10 +253,7 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
     const std::unique_ptr<ReplayFileWriter> writer =
         watched ? nullptr : openReplay(settings, environment);
     std::optional<ReplayRecorder> recorder;
-    if (writer) {
-      recorder.emplace(*writer);
-      replayPath = writer->path().string();
-    }
+    if (writer) recorder.emplace(*writer);
     outcome = runWithDisplay(settings, environment, [&](RealMachine& machine) {
       if (watched) return watchReplay(machine, *watched, program);
       return runRecordedStart(machine, hostSystemCalls(), recorder ? &*recorder : nullptr, &shown,
@@ -271,10 +263,13 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
       reportNoDisplay(SDL_GetError());
       return NO_DISPLAY_STATUS;
     }
+    // Behind a gap the fresh start's records would make the file unreadable.
+    if (writer && writer->finishWhole()) replayPath = utf8Name(writer->path());
   }
   if (outcome->restart) {
     if (outcome->afterDriver) setDriverStartedMark();
-    if (!replayPath.empty()) ::setenv(REPLAY_OF_THE_RUN, replayPath.c_str(), 1);
+    // Empty: the run is not recorded, or no longer.
+    ::setenv(REPLAY_OF_THE_RUN, replayPath.c_str(), 1);
     replaceProcess(outcome->executable, words);
   }
   return outcome->status;

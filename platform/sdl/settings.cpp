@@ -5,6 +5,10 @@
 
 namespace vorkadel {
 
+namespace {
+constexpr std::string_view REPLAY_FLAG = "--replay";
+}  // namespace
+
 SettingsParse parseSettings(const std::vector<std::string>& words, const MachineSettings& base) {
   SettingsParse parse;
   parse.settings = base;
@@ -18,9 +22,15 @@ SettingsParse parseSettings(const std::vector<std::string>& words, const Machine
       parse.version = true;
       continue;
     }
-    if (word == "--replay") {
-      if (at + 1 == words.size()) parse.error = "missing value for --replay";
-      if (at + 1 < words.size()) parse.replayPath = words[++at];
+    if (word == "--replay" || word.starts_with("--replay=")) {
+      std::string path;
+      if (word.size() > REPLAY_FLAG.size()) {
+        path = word.substr(REPLAY_FLAG.size() + 1);
+      } else if (at + 1 < words.size()) {
+        path = words[++at];
+      }
+      if (path.empty()) parse.error = "missing value for --replay";
+      parse.replayPath = path;
       continue;
     }
     const std::size_t equals = word.find('=');

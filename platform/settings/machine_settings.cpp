@@ -46,8 +46,36 @@ SettingOutcome store(Value& setting, const std::optional<Value>& value) {
   return SettingOutcome::Taken;
 }
 
-constexpr std::array<std::string_view, 7> SETTING_NAMES{"video",      "monitor", "zoom",   "volume",
-                                                        "fullscreen", "mute",    "replays"};
+struct SettingName {
+  std::string_view name;
+  bool onPage;  // the page acts on it
+};
+
+// The page sizes its picture to the window itself (zoom), goes full screen only at the
+// player's own doing (fullscreen) and keeps no folder of replays (replays).
+constexpr std::array<SettingName, 7> SETTING_NAMES{{{"video", true},
+                                                    {"monitor", true},
+                                                    {"zoom", false},
+                                                    {"volume", true},
+                                                    {"fullscreen", false},
+                                                    {"mute", true},
+                                                    {"replays", false}}};
+
+const SettingName* settingNamed(std::string_view name) {
+  const auto found =
+      std::find_if(SETTING_NAMES.begin(), SETTING_NAMES.end(),
+                   [name](const SettingName& setting) { return setting.name == name; });
+  return found == SETTING_NAMES.end() ? nullptr : &*found;
+}
+
+std::string notUsedOnPage(const std::vector<std::string_view>& names) {
+  std::string warning = "the page does not use these settings of the address: ";
+  for (std::size_t at = 0; at < names.size(); ++at) {
+    if (at > 0) warning += ", ";
+    warning += names[at];
+  }
+  return warning;
+}
 
 }  // namespace
 
@@ -64,7 +92,7 @@ SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
 }
 
 bool isSettingName(std::string_view name) {
-  return std::find(SETTING_NAMES.begin(), SETTING_NAMES.end(), name) != SETTING_NAMES.end();
+  return settingNamed(name) != nullptr;
 }
 
 bool isSwitch(std::string_view name) {
@@ -90,7 +118,13 @@ std::string printable(std::string_view text) {
 AddressSettings parseAddressSettings(
     const std::vector<std::pair<std::string, std::string>>& pairs) {
   AddressSettings address;
+  std::vector<std::string_view> notUsed;
   for (const auto& [name, value] : pairs) {
+    const SettingName* setting = settingNamed(name);
+    if (setting && !setting->onPage &&
+        std::find(notUsed.begin(), notUsed.end(), setting->name) == notUsed.end()) {
+      notUsed.push_back(setting->name);
+    }
     const std::string_view given =
         value.empty() && isSwitch(name) ? std::string_view("yes") : std::string_view(value);
     switch (applySetting(address.settings, name, given)) {
@@ -105,6 +139,7 @@ AddressSettings parseAddressSettings(
         break;
     }
   }
+  if (!notUsed.empty()) address.warnings.push_back(notUsedOnPage(notUsed));
   return address;
 }
 

@@ -45,12 +45,13 @@ std::string printable(std::string_view text);
 
 struct AddressSettings {
   MachineSettings settings;
-  std::vector<std::string> warnings;  // one for each pair that did not count
+  std::vector<std::string> warnings;  // one for each refused pair, then the unused settings
 };
 
 // The page's address (?video=hercules&mute): its name and value pairs, in order, each read as
 // a command-line setting is; a refused pair changes nothing (the default stays, unless an
-// earlier pair set it) and is named in a warning.
+// earlier pair set it) and is named in a warning. The settings the page does not act on (zoom,
+// fullscreen, replays) are named once, together, in a last warning.
 AddressSettings parseAddressSettings(const std::vector<std::pair<std::string, std::string>>& pairs);
 
 }  // namespace vorkadel

@@ -5,6 +5,7 @@
 EM_JS(void, vorkadel_page_replay_begin, (), { VorkadelReplay.begin(); });
 EM_JS(void, vorkadel_page_replay_bytes, (const std::uint8_t* bytes, int length),
       { VorkadelReplay.append(HEAPU8.slice(bytes, bytes + length)); });
+EM_ASYNC_JS(void, vorkadel_page_fetch_watch, (), { await VorkadelReplay.fetchToWatch(); });
 EM_JS(int, vorkadel_page_watch_length, (), { return VorkadelReplay.toWatchLength(); });
 EM_JS(void, vorkadel_page_watch_copy, (std::uint8_t * into), { VorkadelReplay.toWatchInto(into); });
 EM_JS(void, vorkadel_page_replay_refused, (const char* why),
@@ -22,6 +23,7 @@ void PageReplaySink::write(std::vector<std::uint8_t>&& bytes) {
 }
 
 std::vector<std::uint8_t> pageReplayToWatch() {
+  vorkadel_page_fetch_watch();
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(vorkadel_page_watch_length()));
   if (!bytes.empty()) vorkadel_page_watch_copy(bytes.data());
   return bytes;

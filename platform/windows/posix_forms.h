@@ -7,10 +7,11 @@
 #include <fcntl.h>
 
 // A Windows handle is inherited only when asked for; a file has no controlling terminal and
-// never blocks on open.
+// never blocks on open. A link is ruled out by the folder's listing before a file is opened.
 #define O_CLOEXEC O_NOINHERIT
 #define O_NOCTTY 0
 #define O_NONBLOCK 0
+#define O_NOFOLLOW 0
 
 // The errors Windows reports for a full quota, an empty drive and an unreadable medium, which
 // its C runtime has no numbers for; the file calls map Windows' errors to these.

@@ -67,7 +67,12 @@ PY
 mv "$work/trace.jsonl" "$work/played.jsonl"
 # Each tone's end: the trace names a tone's start only when it lies after the window's last look,
 # and a watched tone may be laid out a frame late.
-tones_of() { grep -Eo '"tone_off","hz":[0-9]+,"periods":[0-9]+' "$1"; }
+# The played run goes on after the fanfare (the name, a key typed while a screen still came up
+# and beeped), the watched one is ended there: the tones up to the fanfare's last are compared.
+tones_of() {
+  grep -Eo '"tone_off","hz":[0-9]+,"periods":[0-9]+' "$1" |
+    awk '{ print } /"hz":500,"periods":66/ && ++fanfare == 3 { exit }'
+}
 cp "${replays[0]}" "$work/watched.vkr"
 rm -rf "$work/game/replays"
 : >"$work/game/VORKADEL.HS"
@@ -84,8 +89,11 @@ wait_for_trace '"tone_off","hz":500,"periods":66' 60 3
 send_keys Escape
 wait_for_game
 [ "$game_status" -eq 0 ] || fail "watching ended with status $game_status"
-[ "$(tones_of "$work/trace.jsonl")" = "$(tones_of "$work/played.jsonl")" ] ||
-  fail "the watched tones are not the played ones"
+tones_of "$work/played.jsonl" >"$work/played_tones.txt"
+tones_of "$work/trace.jsonl" >"$work/watched_tones.txt"
+cmp -s "$work/played_tones.txt" "$work/watched_tones.txt" ||
+  fail "the watched tones are not the played ones: $(diff "$work/played_tones.txt" \
+    "$work/watched_tones.txt" | head -8)"
 [ ! -s "$work/game/VORKADEL.HS" ] && [ ! -e "$work/game/replays" ] || fail "watching wrote files"
 
 echo "PASS: the desktop's replay proves on the virtual machine, $(grep -o 'total [0-9]\+' "$work/proof.txt" | head -1), and shows again with its tones"

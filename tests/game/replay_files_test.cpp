@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <sstream>
+#include <system_error>
 
 #include "platform/replay/replay_file_writer.h"
+#include "platform/replay/replay_format.h"
+#include "platform/replay/run_replay_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace vorkadel {
@@ -24,51 +29,52 @@ TEST(ReplayFiles, AWriterWritesItsBatchesBehindTheHeaderAndAFreshStartWritesOn) 
   fs::path path;
   {
     const std::unique_ptr<ReplayFileWriter> writer =
-        ReplayFileWriter::create(REPLAY_FOLDER, {'H'}, error);
+        ReplayFileWriter::create(REPLAY_FOLDER, "1.0.0", 0, std::cerr, error);
     ASSERT_TRUE(writer) << error;
     writer->write({1, 2});
     writer->write({3});
     path = writer->path();
+    EXPECT_TRUE(writer->finishWhole());
   }
   EXPECT_EQ(path.parent_path(), REPLAY_FOLDER);
   EXPECT_EQ(path.extension(), REPLAY_EXTENSION);
-  EXPECT_EQ(bytesOf(path), (Bytes{'H', 1, 2, 3}));
+  Bytes expected = replayHeader("1.0.0", 0);
+  expected.insert(expected.end(), {1, 2, 3});
+  EXPECT_EQ(bytesOf(path), expected);
   {
-    const std::unique_ptr<ReplayFileWriter> writer = ReplayFileWriter::append(path, error);
+    const std::unique_ptr<ReplayFileWriter> writer =
+        ReplayFileWriter::append(path, std::cerr, error);
     ASSERT_TRUE(writer) << error;
     writer->write({4});
   }
-  EXPECT_EQ(bytesOf(path), (Bytes{'H', 1, 2, 3, 4}));
-  EXPECT_FALSE(ReplayFileWriter::append(fs::path(REPLAY_FOLDER) / "missing.vkr", error));
+  expected.push_back(4);
+  EXPECT_EQ(bytesOf(path), expected);
+  EXPECT_FALSE(ReplayFileWriter::append(fs::path(REPLAY_FOLDER) / "missing.vkr", std::cerr, error));
   EXPECT_NE(error.find("missing.vkr"), std::string::npos) << error;
 }
 
-TEST(ReplayFiles, RunsBegunInOneSecondGetFilesOfTheirOwn) {
-  const test::TemporaryFolder folder;
-  std::string error;
-  const auto first = ReplayFileWriter::create(REPLAY_FOLDER, {'A'}, error);
-  const auto second = ReplayFileWriter::create(REPLAY_FOLDER, {'B'}, error);
-  ASSERT_TRUE(first && second) << error;
-  EXPECT_NE(first->path(), second->path());
+std::thread noThread(std::function<void()>) {
+  throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
 
-TEST(ReplayFiles, PruningKeepsTheNewestByNameAndNoOtherFile) {
+// Out of threads, the run is not recorded, says so in one line, and leaves no file behind; the
+// first start's replay stays as it was.
+TEST(ReplayFiles, AWriterWithoutItsThreadLeavesTheRunUnrecordedWithOneLine) {
   const test::TemporaryFolder folder;
-  fs::create_directory("replays");
-  for (const char* name : {"2026-01-02_10-00-00.vkr", "2026-01-01_10-00-00.vkr",
-                           "2026-01-03_10-00-00.vkr", "notes.txt"}) {
-    std::ofstream(fs::path("replays") / name) << "x";
-  }
-  pruneReplays("replays", 2);
-  std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator("replays")) {
-    left.push_back(entry.path().filename().string());
-  }
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"2026-01-02_10-00-00.vkr", "2026-01-03_10-00-00.vkr",
-                                            "notes.txt"}));
-  pruneReplays("replays", 0);
-  EXPECT_EQ(std::distance(fs::directory_iterator("replays"), fs::directory_iterator()), 1);
+  std::ostringstream told;
+  EXPECT_FALSE(openRunReplay({REPLAY_FOLDER, 100, {}}, "1.0.0", 0, told, noThread));
+  const std::string line = told.str();
+  EXPECT_EQ(line.find("VORKADEL: cannot start the thread that writes the replay"), 0u) << line;
+  EXPECT_TRUE(line.ends_with("; this run is not recorded\n")) << line;
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  EXPECT_TRUE(fs::is_empty(REPLAY_FOLDER));
+
+  const fs::path first = fs::path(REPLAY_FOLDER) / "first.vkr";
+  std::ofstream(first) << "first start";
+  told.str("");
+  EXPECT_FALSE(openRunReplay({REPLAY_FOLDER, 100, first}, "1.0.0", 0, told, noThread));
+  EXPECT_NE(told.str().find("this run is not recorded"), std::string::npos) << told.str();
+  EXPECT_EQ(bytesOf(first), (Bytes{'f', 'i', 'r', 's', 't', ' ', 's', 't', 'a', 'r', 't'}));
 }
 
 }  // namespace

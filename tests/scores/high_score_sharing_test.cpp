@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/scores/score_test_rig.h"
+#include "tests/support/faulty_system_calls.h"
 
 namespace vorkadel {
 namespace {
@@ -18,16 +20,11 @@ using test::recordBytes;
 
 const char* const FILE_NAME = "VORKADEL.HS";
 
-Bytes table(const std::vector<std::pair<const char*, std::int32_t>>& entries) {
-  Bytes all;
-  for (const auto& [name, score] : entries) all = test::concat({all, recordBytes(name, score)});
-  return all;
-}
-
 // A visit of the game with this total whose player types the name; the rows before ESC.
 std::vector<std::string> visit(std::int16_t totalScore, const char* name,
-                               const std::function<void(test::ScoreRig&)>& meanwhile = {}) {
-  test::ScoreRig rig;
+                               const std::function<void(test::ScoreRig&)>& meanwhile = {},
+                               SystemCalls& calls = hostSystemCalls()) {
+  test::ScoreRig rig(calls);
   rig.vars.round.totalScore = totalScore;
   std::vector<PcKey> keys = test::keysFor(name);
   keys.push_back(test::ENTER);
@@ -45,17 +42,22 @@ struct SharingCase {
 
 TEST(SharedHighScores, ASaveMadeWhileAnotherGameTypesItsNameIsKept) {
   const Bytes start =
-      table({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}});
+      test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}});
   const std::vector<SharingCase> cases = {
       {"both rank: both are stored where they rank",
        45,
        55,
-       table({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"AAA", 45}, {"P3", 40}, {"P4", 30}}),
+       test::tableBytes({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"AAA", 45}, {"P3", 40}, {"P4", 30}}),
        {"P1 ", "BBB", "P2 ", "AAA", "P3 ", "P4 "}},
+      {"this total ranked sixth, the other's lower one came in meanwhile: this one stays",
+       15,
+       12,
+       test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"AAA", 15}}),
+       {"P1 ", "P2 ", "P3 ", "P4 ", "P5 ", "AAA"}},
       {"the other's entry pushed this one out: nothing new is stored",
        15,
        25,
-       table({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"BBB", 25}, {"P5", 20}}),
+       test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"BBB", 25}, {"P5", 20}}),
        {"P1 ", "P2 ", "P3 ", "P4 ", "BBB", "P5 "}},
   };
   for (const SharingCase& c : cases) {
@@ -70,6 +72,24 @@ TEST(SharedHighScores, ASaveMadeWhileAnotherGameTypesItsNameIsKept) {
       EXPECT_EQ(rows.at(10 + i).substr(29, 3), c.firstScreenNames[i]) << "row " << 11 + i;
     }
   }
+}
+
+// The save reads the table again before it writes; when that read fails, the file keeps what
+// it holds (the other game's entry too) and the player sees the read's box.
+TEST(SharedHighScores, ASaveThatCannotReadTheTableAgainWritesNothing) {
+  const Bytes start =
+      test::tableBytes({{"P1", 60}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}, {"P6", 10}});
+  const Bytes afterOther =
+      test::tableBytes({{"P1", 60}, {"BBB", 55}, {"P2", 50}, {"P3", 40}, {"P4", 30}, {"P5", 20}});
+  test::TemporaryFolder directory;
+  test::writeBytes(FILE_NAME, start);
+  FaultySystemCalls calls;
+  // The load reads the whole table in one call; the save's first read is the next.
+  calls.failCall(Call::Pread, 2, EIO);
+  const std::vector<std::string> rows = visit(
+      45, "AAA", [&](test::ScoreRig&) { visit(55, "BBB"); }, calls);
+  EXPECT_EQ(test::readBytes(FILE_NAME), afterOther);
+  EXPECT_EQ(rows.at(13).substr(25, 29), test::BOX_DISK_ERROR);
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ Bytes concat(std::initializer_list<Bytes> parts) {
   return all;
 }
 
+Bytes tableBytes(const std::vector<std::pair<const char*, std::int32_t>>& entries) {
+  Bytes all;
+  for (const auto& [name, score] : entries) all = concat({all, recordBytes(name, score)});
+  return all;
+}
+
 std::vector<std::string> ScoreRig::rows() {
   const auto text = textRows(vm.video().snapshot());
   return std::vector<std::string>(text.begin(), text.end());

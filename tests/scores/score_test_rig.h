@@ -27,6 +27,8 @@ std::optional<Bytes> readBytes(const std::filesystem::path& path);
 // One record of the file: the name filled up with spaces to 15 bytes, the score little-endian.
 Bytes recordBytes(std::string_view name, std::int32_t score);
 Bytes concat(std::initializer_list<Bytes> parts);
+// The records of the entries, one after another.
+Bytes tableBytes(const std::vector<std::pair<const char*, std::int32_t>>& entries);
 
 // The game after the start-up in the CGA mode (or the Hercules mode, its driver resident),
 // with the file services' system calls given.

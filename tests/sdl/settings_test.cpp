@@ -32,15 +32,33 @@ TEST(ParseSettings, TakesEverySettingInBothForms) {
   EXPECT_EQ(parse.settings.replays, 0);
   EXPECT_EQ(parse.replayPath, "run.vkr");
   EXPECT_TRUE(parseSettings({"--monitor", "green", "--help"}).help);
+  EXPECT_EQ(parseSettings({"--replay=my run=1.vkr"}).replayPath, "my run=1.vkr");
 }
 
 TEST(ParseSettings, RefusesWrongWords) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"--video", "ega"},      {"--video"},           {"--zoom", "0"},    {"--zoom", "17"},
-      {"--zoom", "2x"},        {"--volume", "101"},   {"--volume", "-1"}, {"--volume="},
-      {"--monitor", "red"},    {"--mute=maybe"},      {"--colour"},       {"hercules"},
-      {"--fullscreen", "yes"}, {"--zoom", "--mute"},  {"-zoom=2"},        {"--=3"},
-      {"--replays", "-1"},     {"--replays", "many"}, {"--replay"},
+      {"--video", "ega"},
+      {"--video"},
+      {"--zoom", "0"},
+      {"--zoom", "17"},
+      {"--zoom", "2x"},
+      {"--volume", "101"},
+      {"--volume", "-1"},
+      {"--volume="},
+      {"--monitor", "red"},
+      {"--mute=maybe"},
+      {"--colour"},
+      {"hercules"},
+      {"--fullscreen", "yes"},
+      {"--zoom", "--mute"},
+      {"-zoom=2"},
+      {"--=3"},
+      {"--replays", "-1"},
+      {"--replays", "many"},
+      {"--replay"},
+      {"--replay="},
+      {"--replay", ""},
+      {"--replay=x", "--replay"},
   };
   for (const auto& words : wrong) {
     std::string joined;

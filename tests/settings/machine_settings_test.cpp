@@ -37,6 +37,11 @@ TEST(ApplySetting, TakesEachSettingsValuesAndRefusesTheRest) {
       {"mute", "1", SettingOutcome::BadValue, {}},
       {"mute", "", SettingOutcome::BadValue, {}},
       {"fullscreen", "yes", SettingOutcome::Taken, MachineSettings{.fullscreen = true}},
+      {"replays", "0", SettingOutcome::Taken, MachineSettings{.replays = 0}},
+      {"replays", "100000", SettingOutcome::Taken, MachineSettings{.replays = 100000}},
+      {"replays", "100001", SettingOutcome::BadValue, {}},
+      {"replays", "-1", SettingOutcome::BadValue, {}},
+      {"replays", "lots", SettingOutcome::BadValue, {}},
       {"colour", "red", SettingOutcome::UnknownName, {}},
       {"ZOOM", "2", SettingOutcome::UnknownName, {}},
       {"--zoom", "2", SettingOutcome::UnknownName, {}},
@@ -81,7 +86,8 @@ TEST(ParseAddressSettings, ReadsEachPairAsTheCommandLineDoes) {
       {{{"video", ""}}, {}, {"bad value '' for 'video' in the address; the pair is left out"}},
       {{{"colour", "red"}, {"zoom", "2"}},
        MachineSettings{.zoom = 2},
-       {"unknown setting 'colour' in the address"}},
+       {"unknown setting 'colour' in the address",
+        "the page does not use these settings of the address: zoom"}},
       {{{"monitor", "\x1b[2J"}},
        {},
        {"bad value '\\x1b[2J' for 'monitor' in the address; the pair is left out"}},
@@ -92,6 +98,32 @@ TEST(ParseAddressSettings, ReadsEachPairAsTheCommandLineDoes) {
     for (const auto& [name, value] : c.pairs) pairs += name + "=" + value + "&";
     EXPECT_TRUE(address.settings == c.expected) << pairs;
     EXPECT_EQ(address.warnings, c.warnings) << pairs;
+  }
+}
+
+// The window's and the desktop's settings are read, so that a pair is refused as on the
+// command line, and then named, each once in one line, as of no use on the page.
+TEST(ParseAddressSettings, NamesOnceTheSettingsThePageDoesNotUse) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<std::string> warnings;
+  };
+  const std::string notUsed = "the page does not use these settings of the address: ";
+  const std::vector<Case> cases = {
+      {{{"video", "hercules"}, {"monitor", "green"}, {"volume", "9"}, {"mute", "yes"}}, {}},
+      {{{"zoom", "3"}}, {notUsed + "zoom"}},
+      {{{"fullscreen", ""}}, {notUsed + "fullscreen"}},
+      {{{"replays", "5"}}, {notUsed + "replays"}},
+      {{{"replays", "0"}, {"mute", ""}, {"fullscreen", "no"}, {"zoom", "2"}, {"replays", "7"}},
+       {notUsed + "replays, fullscreen, zoom"}},
+      {{{"zoom", "99"}, {"Zoom", "2"}},
+       {"bad value '99' for 'zoom' in the address; the pair is left out",
+        "unknown setting 'Zoom' in the address", notUsed + "zoom"}},
+  };
+  for (const Case& c : cases) {
+    std::string pairs;
+    for (const auto& [name, value] : c.pairs) pairs += name + "=" + value + "&";
+    EXPECT_EQ(parseAddressSettings(c.pairs).warnings, c.warnings) << pairs;
   }
 }
 

@@ -2,12 +2,14 @@
 over the DevTools protocol.
 
 Usage: page_offline_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: offline | new_version | installable | serving | notices
+CASE: offline | new_version | two_builds | installable | serving | notices
 """
 
 import gzip
+import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -88,6 +90,32 @@ def test_offline(build, tools):
         page.close()
 
 
+# A page whose document came from the build that make_new_build wrote.
+NEW_BUILD_SHOWN = "!!document.querySelector('meta[name=build]')"
+
+
+def make_new_build(folder):
+    """The page's files in the folder become another build: its document and its program's
+    script differ, and its service worker is stamped anew, as the build stamps it. Returns
+    the new build's version."""
+    index = os.path.join(folder, "index.html")
+    html = open(index).read().replace("<head>", '<head>\n<meta name="build" content="new">')
+    open(index, "w").write(html)
+    with open(os.path.join(folder, "vorkadel.js"), "a") as script:
+        script.write("\n// another build\n")
+    files = [name for name in page_files(folder) if name != "service-worker.js"]
+    subprocess.run(["cmake", "-DPAGE_DIR=" + folder, "-DPAGE_FILES=" + ";".join(files),
+                    "-DTEMPLATE=" + os.path.join(SOURCE, "platform/web/page/service-worker.js.in"),
+                    "-P", os.path.join(SOURCE, "platform/web/page/stamp_page.cmake")],
+                   check=True, stdout=subprocess.DEVNULL)
+    return worker_version(folder)
+
+
+def worker_version(folder):
+    script = open(os.path.join(folder, "service-worker.js")).read()
+    return re.search(r"const VERSION = '([0-9a-f]+)';", script).group(1)
+
+
 def test_new_version(build):
     """A new build on the host is played from the start after the one that found it, and the
     page never runs a mix of the two."""
@@ -98,27 +126,99 @@ def test_new_version(build):
         page = Browser(server.url())
         try:
             wait_offline_ready(page)
-            index = os.path.join(folder, "index.html")
-            html = open(index).read().replace("<head>", '<head>\n<meta name="build" content="new">')
-            open(index, "w").write(html)
-            files = [name for name in page_files(build) if name != "service-worker.js"]
-            subprocess.run(["cmake", "-DPAGE_DIR=" + folder, "-DPAGE_FILES=" + ";".join(files),
-                            "-DTEMPLATE=" + os.path.join(SOURCE, "platform/web/page/service-worker.js.in"),
-                            "-P", os.path.join(SOURCE, "platform/web/page/stamp_page.cmake")],
-                           check=True, stdout=subprocess.DEVNULL)
-            marker = "!!document.querySelector('meta[name=build]')"
+            make_new_build(folder)
             start(page)
-            if page.evaluate(marker):
+            if page.evaluate(NEW_BUILD_SHOWN):
                 fail("the start that found the new build already shows it: the running page's "
                      "files came from two builds")
             page.wait_for("window.vorkadel.log.some(e => e.ev === 'offline_update')", 30,
                           "the new build's worker to take over")
             start(page)
-            if not page.evaluate(marker):
+            if not page.evaluate(NEW_BUILD_SHOWN):
                 fail("the next start still shows the old build")
             wait_until_still(page)
         finally:
             page.close()
+    finally:
+        server.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def file_digests(folder):
+    return {name: hashlib.sha256(open(os.path.join(folder, name), "rb").read()).hexdigest()
+            for name in page_files(folder) if name != "service-worker.js"}
+
+
+# What the page is served for each of the named files: its SHA-256, or the failure's status
+# and text.
+SERVED = """(async () => {
+  const served = {};
+  for (const name of %s) {
+    const answer = await fetch(name);
+    served[name] = answer.ok ? [...new Uint8Array(await crypto.subtle.digest('SHA-256',
+        await answer.arrayBuffer()))].map((b) => b.toString(16).padStart(2, '0')).join('')
+      : answer.status + ' ' + (await answer.text());
+  }
+  return served;
+})()"""
+KEPT_BUILDS = ("caches.keys().then((names) => names.filter((name) => name !== 'vorkadel-starts')"
+               ".map((name) => name.replace('vorkadel-', '')).sort())")
+
+
+def expect_served(page, files, other, what):
+    served = page.evaluate(SERVED % json.dumps(sorted(files)))
+    wrong = {name: "the other build's" if served[name] == other[name] else served[name]
+             for name in files if served[name] != files[name]}
+    if wrong:
+        fail("%s is served files not of its build: %s" % (what, wrong))
+
+
+def test_two_builds(build):
+    """Two builds served in turn at one address, a tab of each open: each tab is served its own
+    build's files after the new build's worker has taken over, a file its build's cache lacks
+    fails instead of coming from the other build, and the old build's cache stays while a tab
+    of it is open and goes after."""
+    folder = tempfile.mkdtemp(prefix="vorkadel-page.")
+    server = PageServer(folder)
+    try:
+        copy_page(build, folder)
+        old, old_files = worker_version(folder), file_digests(folder)
+        browser = Browser(server.url())
+        try:
+            wait_offline_ready(browser)
+            new = make_new_build(folder)
+            new_files = file_digests(folder)
+            # Started by the old build's worker, this tab finds the new build, which takes over.
+            old_tab = browser.open_page(server.url())
+            old_tab.wait_for("window.vorkadel && window.vorkadel.log.some("
+                             "e => e.ev === 'offline_update')", 30, "the new build's worker to take over")
+            start(browser)
+            if old_tab.evaluate(NEW_BUILD_SHOWN) or not browser.evaluate(NEW_BUILD_SHOWN):
+                fail("the tab started before the take-over and the one started after do not "
+                     "show the old and the new build")
+            expect_served(old_tab, old_files, new_files, "the old build's tab")
+            expect_served(browser, new_files, old_files, "the new build's tab")
+            if browser.evaluate(KEPT_BUILDS) != sorted([old, new]):
+                fail("with a tab of each build open the builds kept are %s, not %s"
+                     % (browser.evaluate(KEPT_BUILDS), sorted([old, new])))
+
+            browser.evaluate("caches.open('vorkadel-%s').then((kept) => kept.delete('vorkadel.js'))"
+                             % old)
+            served = old_tab.evaluate(SERVED % '["vorkadel.js"]')["vorkadel.js"]
+            if not served.startswith("404 ") or "not kept" not in served:
+                fail("a file the old build's cache lacks is served to its tab as %s"
+                     % ("the new build's" if served == new_files["vorkadel.js"] else served))
+
+            browser.close_page(old_tab)
+            start(browser)
+            try:
+                browser.wait_for("(%s).then((kept) => kept.join() === '%s')" % (KEPT_BUILDS, new),
+                                 30)
+            except AssertionError:
+                fail("with no tab of the old build left, the builds kept are %s"
+                     % browser.evaluate(KEPT_BUILDS))
+        finally:
+            browser.close()
     finally:
         server.close()
         shutil.rmtree(folder, ignore_errors=True)
@@ -251,6 +351,7 @@ def main():
     cases = {
         "offline": lambda: test_offline(build, tools),
         "new_version": lambda: test_new_version(build),
+        "two_builds": lambda: test_two_builds(build),
         "installable": lambda: test_installable(build),
         "serving": lambda: test_serving(build),
         "notices": lambda: test_notices(build),

@@ -1,8 +1,8 @@
 """End-to-end tests of the web build in headless Chromium over the DevTools protocol.
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game | gamepad |
-      focus | replay
+CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game |
+      taps_cga | taps_hercules | gamepad | focus | replay | replay_storage
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -95,9 +95,12 @@ def screen_text(page):
 
 
 def test_title(server, tools, adapter):
-    # The CGA page's address has values the desktop refuses or reads as "no".
-    query = ("?video=hercules&monitor=amber&volume=30&mute" if adapter == "hercules"
-             else "?volume=150&mute=no")
+    # The CGA page's address has values the desktop refuses or reads as "no"; both have
+    # settings of the desktop's window that the page has no use for, named once, the Hercules
+    # card's across the fresh start after its driver.
+    query = ("?video=hercules&zoom=2&monitor=amber&volume=30&mute" if adapter == "hercules"
+             else "?zoom=3&volume=150&fullscreen&mute=no&replays=5&zoom=2")
+    not_used = "VORKADEL: the page does not use these settings of the address: "
     page = Browser(server.url(query))
     try:
         wait_until_still(page)
@@ -111,10 +114,15 @@ def test_title(server, tools, adapter):
             fail("volume and mute from the address: %s" % controls)
         warnings = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'warning')"
                                  ".map(e => e.text)")
-        if warnings != ([] if adapter == "hercules" else
+        if warnings != ([not_used + "zoom"] if adapter == "hercules" else
                         ["VORKADEL: bad value '150' for 'volume' in the address; "
-                         "the pair is left out"]):
+                         "the pair is left out", not_used + "zoom, fullscreen, replays"]):
             fail("warnings for the address: %s" % warnings)
+        console = [" ".join(str(a.get("value")) for a in e["params"]["args"]) for e in page.events
+                   if e.get("method") == "Runtime.consoleAPICalled"
+                   and e["params"]["type"] == "warning"]
+        if console != warnings:
+            fail("the console's warnings %s are not the log's %s" % (console, warnings))
         if adapter == "hercules":
             resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
             if resident != "resident":
@@ -292,6 +300,81 @@ def tap_key(page, key):
         fail("the on-screen key %r is not shown" % key)
     page.tap(*centre)
 
+
+# Taps by the native picture's pixels (the pixel's centre; -1 and the size are just beyond the
+# edges), each with the text row and the key the page makes of it: a row's first and last
+# pixel lines are in it (a Hercules row starts at pixel floor((r - 1) x 348 / 25)), and a tap
+# beside the picture is nothing, on the title's menu lines too and where a tap is SPACE. The
+# viewports leave room above and below the picture, or beside it.
+UPRIGHT, SIDEWAYS = (900, 1400), (1400, 700)
+TITLE_TAPS = {
+    "cga": [(UPRIGHT, 320, 0, 1, None), (UPRIGHT, 320, 7, 1, None), (UPRIGHT, 320, 8, 2, None),
+            (UPRIGHT, 320, 111, 14, None), (UPRIGHT, 320, 136, 18, None),
+            (UPRIGHT, 320, 191, 24, None), (UPRIGHT, 320, 192, 25, None),
+            (UPRIGHT, 320, 199, 25, None), (UPRIGHT, 320, -1, None, None),
+            (UPRIGHT, 320, 200, None, None), (SIDEWAYS, -1, 116, None, None),
+            (SIDEWAYS, 640, 116, None, None), (SIDEWAYS, 0, 112, 15, "1")],
+    "hercules": [(UPRIGHT, 360, 0, 1, None), (UPRIGHT, 360, 12, 1, None),
+                 (UPRIGHT, 360, 13, 2, None), (UPRIGHT, 360, 193, 14, None),
+                 (UPRIGHT, 360, 236, 18, None), (UPRIGHT, 360, 333, 24, None),
+                 (UPRIGHT, 360, 334, 25, None), (UPRIGHT, 360, 347, 25, None),
+                 (UPRIGHT, 360, -1, None, None), (UPRIGHT, 360, 348, None, None),
+                 (SIDEWAYS, -1, 200, None, None), (SIDEWAYS, 720, 200, None, None),
+                 (SIDEWAYS, 0, 194, 15, "1")],
+}
+GAME_TAPS = {
+    "cga": [(UPRIGHT, 320, -1, None, None), (UPRIGHT, 320, 200, None, None),
+            (SIDEWAYS, -1, 100, None, None), (SIDEWAYS, 640, 100, None, None),
+            (SIDEWAYS, 639, 199, 25, " ")],
+    "hercules": [(UPRIGHT, 360, -1, None, None), (UPRIGHT, 360, 348, None, None),
+                 (SIDEWAYS, -1, 174, None, None), (SIDEWAYS, 720, 174, None, None),
+                 (SIDEWAYS, 719, 347, 25, " ")],
+}
+
+
+def tap_picture_pixel(page, x, y):
+    """A finger on the native picture's pixel (x, y), which may lie beyond its edges; the
+    page's row and key for it, from its log."""
+    left, top, width, height, native_width, native_height = page.evaluate(
+        "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
+        " const s = VorkadelScreen.size();"
+        " return [r.left, r.top, r.width, r.height, s.width, s.height]; })()")
+    taps = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'tap').length")
+    page.tap(left + width * (x + 0.5) / native_width, top + height * (y + 0.5) / native_height)
+    tap = page.wait_for("window.vorkadel.log.filter(e => e.ev === 'tap')[%d]" % taps, 5,
+                        "the page's note of the tap at pixel (%d, %d)" % (x, y))
+    return tap["row"], tap["key"]
+
+
+def expect_taps(page, cases, what):
+    wrong = []
+    for viewport, x, y, row, key in cases:
+        page.use_phone(*viewport)
+        try:
+            found = tap_picture_pixel(page, x, y)
+        except AssertionError as error:
+            # A wrong key typed before may have ended the program.
+            wrong.append(str(error))
+            break
+        if found != (row, key):
+            wrong.append("pixel (%d, %d) in %dx%d: row %s key %r, not row %s key %r"
+                         % ((x, y) + viewport + found + (row, key)))
+    if wrong:
+        fail("%s: %s" % (what, "; ".join(wrong)))
+
+
+def test_taps(server, adapter):
+    """Taps at the edges of the text rows and beside the picture, on the title and in a game."""
+    page = Browser(server.url("?video=%s" % adapter))
+    try:
+        wait_until_still(page)
+        expect_taps(page, TITLE_TAPS[adapter], "the title")
+        wait_key_taken(page, ord("1"))
+        page.wait_for("window.vorkadel.screenText()[14].substr(30, 2) !== '1.'", 10,
+                      "the title's menu to go")
+        expect_taps(page, GAME_TAPS[adapter], "the game")
+    finally:
+        page.close()
 
 def expect_layout_fits(page, what):
     """Nothing to scroll, the whole picture and every button in sight, every button and label at
@@ -607,6 +690,58 @@ def test_replay(server, tools, query=""):
         page.close()
 
 
+def status_text(page):
+    return page.evaluate("document.getElementById('status').textContent")
+
+
+def drop_on_picture(page, files_script):
+    page.evaluate("(() => { const dt = new DataTransfer(); for (const f of %s) dt.items.add(f);"
+                  " document.getElementById('screen-box').dispatchEvent(new DragEvent('drop',"
+                  " {dataTransfer: dt, cancelable: true})); return 1; })()" % files_script)
+
+
+def test_replay_storage(server):
+    """A replay far beyond what a session's storage holds waits for the reload whole and the
+    program reads it (this one is damaged, and says so); a replay the browser does not keep, a
+    dropped file that is no replay and a drop of nothing each get one sentence, and the page
+    stays."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        header = list(b"VORKREPL") + [1, 5] + list(b"9.9.9") + [0]
+        page.evaluate("window.playedPage = true; const big = new Uint8Array(12 << 20);"
+                      " big.set(%s); window.vorkadel.watchReplay(big) && 1" % header)
+        said = page.wait_for("!window.playedPage && window.vorkadel &&"
+                             " window.vorkadel.log.some(e => e.ev === 'replay_said') &&"
+                             " document.getElementById('status').textContent", 60,
+                             "the large replay read after the reload")
+        kept = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'replay_to_watch')"
+                             ".map(e => e.bytes)")
+        if kept != [12 << 20] or not said.startswith("The replay cannot be shown: "):
+            fail("the large replay did not reach the program whole: %s bytes, %r" % (kept, said))
+
+        page.evaluate("window.playedPage = true; 1")
+        sentences = [
+            ("a file that is no replay", lambda: drop_on_picture(page, "[new File(['notes'], 'notes.txt')]"),
+             "Not shown: notes.txt is not a replay of VORKADEL."),
+            ("a drop of nothing", lambda: drop_on_picture(page, "[]"),
+             "Nothing to show: drop a replay file (.vkr) on the picture."),
+            ("a replay the browser does not keep",
+             lambda: page.evaluate("indexedDB.open = () => { throw new DOMException('the disk is full',"
+                                   " 'QuotaExceededError'); }; window.vorkadel.watchReplay("
+                                   "new Uint8Array(%s))" % header),
+             "The replay cannot be shown: the browser did not keep it (the disk is full)."),
+        ]
+        for what, act, sentence in sentences:
+            act()
+            page.wait_for("document.getElementById('status').textContent === %r" % sentence, 10,
+                          "%s: %r (the page says %r)" % (what, sentence, status_text(page)))
+        if not page.evaluate("window.playedPage === true"):
+            fail("a refused replay reloaded the page")
+    finally:
+        page.close()
+
+
 def page_isolation(server):
     page = Browser(server.url())
     try:
@@ -640,6 +775,8 @@ def main():
             test_whole_game(server)
         elif case == "touch_game":
             test_touch_game(server)
+        elif case in ("taps_cga", "taps_hercules"):
+            test_taps(server, case.split("_")[1])
         elif case == "gamepad":
             test_gamepad(server)
         elif case == "focus":
@@ -652,6 +789,8 @@ def main():
             test_replay(server, tools)
         elif case == "replay_hercules":
             test_replay(server, tools, "?video=hercules")
+        elif case == "replay_storage":
+            test_replay_storage(server)
         else:
             fail("no test case %s" % case)
     finally:

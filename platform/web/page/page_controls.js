@@ -73,15 +73,24 @@ var VorkadelPage = (() => {
     chooser.onchange = async () => {
       const file = chooser.files[0];
       chooser.value = '';
-      if (!file) return;
-      if (await VorkadelReplay.isReplay(file)) return VorkadelReplay.watch(await file.arrayBuffer());
-      await importHighScores(file.size <= 114 ? await file.arrayBuffer() : file).catch(() => {});
+      if (!file || (await VorkadelReplay.showFile(file)) !== null) return;
+      let bytes = file;
+      try {
+        if (file.size <= 114) bytes = await file.arrayBuffer();
+      } catch (error) {
+        status.textContent = 'Not imported: the file ' + file.name + ' cannot be read (' + error.message + ').';
+        return;
+      }
+      await importHighScores(bytes).catch(() => {});
     };
     screenBox.addEventListener('dragover', (event) => event.preventDefault());
     screenBox.addEventListener('drop', async (event) => {
       event.preventDefault();
       const file = event.dataTransfer.files[0];
-      if (file) VorkadelReplay.watch(await file.arrayBuffer());
+      if (!file) return VorkadelReplay.say('Nothing to show: drop a replay file (.vkr) on the picture.');
+      if ((await VorkadelReplay.showFile(file)) === null) {
+        VorkadelReplay.say('Not shown: ' + file.name + ' is not a replay of VORKADEL.');
+      }
     });
     showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };

@@ -1,13 +1,28 @@
 // The page's replays: the run's recording, kept in memory as the program hands it over and
-// offered for download once the run has ended (window.vorkadel.exportReplay() at any time); a replay dropped on the picture or chosen with the import button, shown
-// after a reload of the page (it waits in the tab's session meanwhile).
+// offered for download once the run has ended (window.vorkadel.exportReplay() at any time); a
+// replay dropped on the picture or chosen with the import button, shown after a reload of the
+// page. Meanwhile it waits in the origin's IndexedDB, which holds a replay of any size the
+// program takes, under a name that only this tab's session knows. Whatever fails is said in
+// one sentence on the page's status line.
 'use strict';
 
 var VorkadelReplay = (() => {
   const TO_WATCH = 'vorkadel-replay-to-watch';
+  const DATABASE = 'vorkadel-replays';
+  const STORE = 'to-watch';
+  // A replay left behind by a tab that closed before its reload.
+  const FORGOTTEN_AFTER_MS = 3600 * 1000;
   const note = VorkadelLog.note;
   let chunks = [];
-  let toWatch = null;
+  let toWatch = new Uint8Array(0);
+
+  function say(sentence) {
+    document.getElementById('status').textContent = sentence;
+    note({ ev: 'replay_said', sentence });
+  }
+  function reason(error) {
+    return (error && (error.message || error.name)) || String(error);
+  }
 
   function begin() {
     chunks = [];
@@ -25,54 +40,118 @@ var VorkadelReplay = (() => {
     return whole;
   }
 
-  function takeToWatch() {
-    if (toWatch !== null) return toWatch;
-    toWatch = new Uint8Array(0);
+  function openStore() {
+    return new Promise((resolve, reject) => {
+      const opening = indexedDB.open(DATABASE, 1);
+      opening.onupgradeneeded = () => opening.result.createObjectStore(STORE);
+      opening.onsuccess = () => resolve(opening.result);
+      opening.onerror = () => reject(opening.error);
+    });
+  }
+  // One transaction of the store, resolved with the request's result once the browser has
+  // committed it.
+  async function inStore(change) {
+    const database = await openStore();
     try {
-      const kept = sessionStorage.getItem(TO_WATCH);
-      sessionStorage.removeItem(TO_WATCH);
-      if (kept) toWatch = Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
-    } catch (e) {
-      console.error('VORKADEL: the replay to show cannot be read:', e);
+      return await new Promise((resolve, reject) => {
+        const transaction = database.transaction([STORE], 'readwrite');
+        const asked = change(transaction.objectStore(STORE));
+        transaction.oncomplete = () => resolve(asked.result);
+        transaction.onabort = () => reject(transaction.error || asked.error);
+      });
+    } finally {
+      database.close();
     }
-    return toWatch;
+  }
+  function keyNow() {
+    return 'replay ' + String(Date.now()).padStart(15, '0') + ' ' + Math.random();
+  }
+
+  // Before the program asks for it: the replay this tab kept for its reload, taken out of the
+  // store with any that a closed tab left.
+  async function fetchToWatch() {
+    let key = null;
+    try {
+      key = sessionStorage.getItem(TO_WATCH);
+      sessionStorage.removeItem(TO_WATCH);
+    } catch (error) {
+      return say('The replay to show cannot be found: this browser keeps no session storage (' + reason(error) + ').');
+    }
+    if (!key) return;
+    try {
+      const kept = await inStore((store) => {
+        const asked = store.get(key);
+        store.delete(key);
+        store.delete(IDBKeyRange.upperBound('replay ' + String(Date.now() - FORGOTTEN_AFTER_MS).padStart(15, '0')));
+        return asked;
+      });
+      if (!(kept instanceof Uint8Array)) return say("The replay to show is no longer in the browser's storage.");
+      toWatch = kept;
+      note({ ev: 'replay_to_watch', bytes: kept.length });
+    } catch (error) {
+      say("The replay to show cannot be read from the browser's storage: " + reason(error) + '.');
+    }
   }
   function toWatchLength() {
-    return takeToWatch().length;
+    return toWatch.length;
   }
   function toWatchInto(address) {
-    HEAPU8.set(takeToWatch(), address);
+    HEAPU8.set(toWatch, address);
+    toWatch = new Uint8Array(0);
   }
-  // The program starts again, showing the replay.
-  function watch(bytes) {
-    let text = '';
-    const all = new Uint8Array(bytes);
-    for (let at = 0; at < all.length; at += 0x8000) {
-      text += String.fromCharCode.apply(null, all.subarray(at, at + 0x8000));
+  // The program starts again, showing the replay; resolves to false, after the sentence, when
+  // the browser does not keep it.
+  async function watch(bytes) {
+    const key = keyNow();
+    try {
+      const replay = new Uint8Array(bytes);
+      await inStore((store) => store.put(replay, key));
+      sessionStorage.setItem(TO_WATCH, key);
+    } catch (error) {
+      say('The replay cannot be shown: the browser did not keep it (' + reason(error) + ').');
+      inStore((store) => store.delete(key)).catch(() => {});
+      return false;
     }
-    sessionStorage.setItem(TO_WATCH, btoa(text));
     location.reload();
+    return true;
   }
   function refused(why) {
-    document.getElementById('status').textContent = 'The replay cannot be shown: ' + why;
-    note({ ev: 'replay_refused', why });
+    say('The replay cannot be shown: ' + why);
   }
   // Whether the file begins as a replay does (VORKREPL).
   async function isReplay(file) {
     const start = new Uint8Array(await file.slice(0, 8).arrayBuffer());
     return String.fromCharCode.apply(null, start) === 'VORKREPL';
   }
+  // A file the player dropped or chose: shown when it is a replay (true, or false after the
+  // sentence on why it cannot be); null when it is not one.
+  async function showFile(file) {
+    try {
+      if (!(await isReplay(file))) return null;
+      return await watch(await file.arrayBuffer());
+    } catch (error) {
+      say('The file ' + file.name + ' cannot be read: ' + reason(error) + '.');
+      return false;
+    }
+  }
 
   // The ended run's replay, as a link behind the page's sentence on the end.
   function offerDownload(status) {
     if (!chunks.length) return;
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([lastReplay()]));
-    link.download = 'vorkadel.vkr';
-    link.textContent = 'Download its replay';
-    link.style.color = 'inherit';
-    status.append(' ', link, '.');
+    try {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([lastReplay()]));
+      link.download = 'vorkadel.vkr';
+      link.textContent = 'Download its replay';
+      link.style.color = 'inherit';
+      status.append(' ', link, '.');
+    } catch (error) {
+      status.append(' Its replay cannot be offered for download: ' + reason(error) + '.');
+    }
   }
 
-  return { offerDownload, begin, append, lastReplay, toWatchLength, toWatchInto, watch, refused, isReplay };
+  return {
+    offerDownload, begin, append, lastReplay, fetchToWatch, toWatchLength, toWatchInto, watch,
+    refused, say, showFile,
+  };
 })();
