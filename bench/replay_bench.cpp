@@ -18,6 +18,7 @@
 #include "platform/replay/recording_machine.h"
 #include "platform/replay/replay_file_writer.h"
 #include "program_version.h"
+#include "tests/support/forged_replays.h"
 #include "tools/vorkadel-script/replay_proof.h"
 
 namespace vorkadel {
@@ -82,6 +83,40 @@ void BM_ProveOneGameReplay(benchmark::State& state) {
   state.counters["replay_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ProveOneGameReplay)->Unit(benchmark::kMillisecond);
+
+// The one-game replay made hostile: cut at its first shot and followed by as long an idle at
+// the aim as a replay may hold, with its own calibration or one that makes every step of the
+// dot wait 2^31 passes; and twice the idle's marks after the cut, which the reader refuses.
+enum class Hostile { AimIdle, TinyCalibrationAimIdle, IdleBeyondTheBound };
+
+void BM_ProveHostileReplay(benchmark::State& state) {
+  const std::vector<std::uint8_t> game = oneGameReplay();
+  const auto hostile = static_cast<Hostile>(state.range(0));
+  const std::vector<std::uint8_t> made = hostile == Hostile::TinyCalibrationAimIdle
+                                             ? test::withTinyCalibration(game, 1 + 17 + 4)
+                                             : game;
+  const std::size_t cut = test::firstShotAt(made);
+  const std::vector<std::uint8_t> prefix(made.begin(),
+                                         made.begin() + static_cast<std::ptrdiff_t>(cut));
+  const std::size_t marks =
+      test::marksLeft(prefix) * (hostile == Hostile::IdleBeyondTheBound ? 2 : 1);
+  const std::vector<std::uint8_t> bytes = test::cutWithIdle(made, cut, marks);
+  int status = 0;
+  for (auto _ : state) {
+    VirtualMachine machine;
+    std::ostringstream out;
+    status = proveReplayBytes(bytes, "hostile.vkr", machine, out, out);
+  }
+  state.counters["replay_bytes"] = static_cast<double>(bytes.size());
+  state.counters["status"] = status;
+}
+BENCHMARK(BM_ProveHostileReplay)
+    ->ArgName("hostile")
+    ->Arg(static_cast<int>(Hostile::AimIdle))
+    ->Arg(static_cast<int>(Hostile::TinyCalibrationAimIdle))
+    ->Arg(static_cast<int>(Hostile::IdleBeyondTheBound))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // The aim loop's poll: the dot was redrawn since the last one.
 template <bool RECORDED>

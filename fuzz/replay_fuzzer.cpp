@@ -1,6 +1,9 @@
 // Arbitrary replay files through vorkadel-script --replay: read, run on the virtual machine and
 // compared. Input: one byte that says whether this program's header comes first (odd: the rest
-// is the records, so that the fuzzer need not find the header), then the bytes.
+// is the records, so that the fuzzer need not find the header), then the bytes. The seeds
+// (fuzz/corpus/replay) are whole games recorded on the desktop and on the page, behind an odd
+// byte, so that the fuzzer starts at shot records and stored tables, and stays valid for every
+// version of the program.
 
 #include <cstdint>
 #include <ostream>
@@ -24,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream errors;
   const int status = proveReplayBytes(file, "fuzzed.vkr", machine, out, errors);
   // Every file gets a verdict: proven, differing, or one line on what is wrong with it.
-  if (status < REPLAY_PROVEN_STATUS || status > REPLAY_BAD_FILE_STATUS) __builtin_trap();
+  if (status < REPLAY_PROVEN_STATUS || status > REPLAY_CUT_STATUS) __builtin_trap();
   if (status == REPLAY_BAD_FILE_STATUS && errors.str().find('\n') + 1 != errors.str().size()) {
     __builtin_trap();
   }

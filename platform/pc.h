@@ -18,15 +18,16 @@ namespace vorkadel {
 
 struct Pc {
   explicit Pc(Machine& pcMachine) : Pc(pcMachine, hostSystemCalls()) {}
-  // With other system calls for the files than the real ones (tests inject failures).
-  Pc(Machine& pcMachine, SystemCalls& systemCalls)
+  // With other system calls for the files than the real ones (tests inject failures), and
+  // another starter of programs (a replay's).
+  Pc(Machine& pcMachine, SystemCalls& systemCalls, ProgramStarter& starter = hostProgramStarter())
       : screen(pcMachine, errors),
         keyboard(pcMachine),
         speaker(pcMachine, errors),
         clock(pcMachine),
         countingLoop(pcMachine),
         files(errors, systemCalls),
-        programs(errors, files, pcMachine.startedAfterDriver()) {}
+        programs(errors, files, pcMachine.startedAfterDriver(), starter) {}
 
   // The machine stays behind the services: a step reaches the hardware only through them.
   Errors errors;

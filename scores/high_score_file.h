@@ -2,6 +2,7 @@
 // The high-score file VORKADEL.HS: six records of 19 bytes, a 15-byte name and a 32-bit
 // little-endian score. Both operations run while the file error capture is on.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,6 +14,8 @@ namespace vorkadel {
 inline constexpr std::string_view HIGH_SCORE_FILE_NAME = "VORKADEL.HS";
 inline constexpr std::int16_t HIGH_SCORE_FILE_NUMBER = 1;
 inline constexpr std::int16_t HIGH_SCORE_RECORD_LENGTH = 19;
+// The most the game reads of the file; a shorter file reads as though zero bytes followed.
+inline constexpr std::size_t HIGH_SCORE_FILE_BYTES = HIGH_SCORE_ENTRIES * HIGH_SCORE_RECORD_LENGTH;
 
 // The record layout: the name over bytes 0 to 14, the score over bytes 15 to 18. A buffer of
 // another length is left alone (decode gives an empty entry).

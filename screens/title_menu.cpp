@@ -11,14 +11,16 @@ namespace vorkadel {
 
 namespace {
 
-constexpr std::array<PlacedText, 6> TITLE_TEXTS{{
+constexpr std::array<PlacedText, 2> TITLE_HEADING{{
     {7, 32, " V O R K A D E L ", false},
     {9, 29, MAKERS_NOTICE_LONG, true},
+}};
+constexpr std::array<PlacedText, 3> MENU_LINES{{
     {15, 31, "1. Vorkadel spelen", false},
     {16, 31, "2. Instrukties", false},
     {17, 31, "9. Einde programma", false},
-    {20, 33, "MAAK UW KEUZE", false},
 }};
+constexpr std::array<PlacedText, 1> CHOICE_PROMPT{{{20, 33, "MAAK UW KEUZE", false}}};
 
 constexpr std::string_view PLAY_CHOICE = "1";
 constexpr std::string_view INSTRUCTIONS_CHOICE = "2";
@@ -34,7 +36,9 @@ void drawTitleScreen(Pc& pc) {
   // A dark box inside a lit one leaves a lit frame round the maker's notice.
   screen.drawLine(-150, -75, 150, 0, LIT, SOLID, FILLED_BOX);
   screen.drawLine(-130, -65, 130, -10, DARK, SOLID, FILLED_BOX);
-  printPlacedTexts(pc, TITLE_TEXTS);
+  printPlacedTexts(pc, TITLE_HEADING);
+  printPlacedTexts(pc, MENU_LINES);
+  printPlacedTexts(pc, CHOICE_PROMPT);
 }
 
 void plotStar(Pc& pc) {
@@ -71,6 +75,10 @@ std::string waitForChoice(Pc& pc) {
 }
 
 }  // namespace
+
+std::span<const PlacedText> titleMenuLines() {
+  return MENU_LINES;
+}
 
 void showTitleMenu(Pc& pc) {
   for (;;) {

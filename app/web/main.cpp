@@ -2,9 +2,27 @@
 
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
+#include "platform/web/page_facts.h"
 #include "platform/web/web_pc.h"
+#include "scores/high_score_file.h"
+#include "screens/title_menu.h"
+
+namespace {
+
+// What the page acts on by itself: a tap on a menu line of the title types its key.
+vorkadel::PageGameFacts gameFacts() {
+  vorkadel::PageGameFacts facts;
+  for (const vorkadel::PlacedText& line : vorkadel::titleMenuLines()) {
+    facts.titleMenu.push_back({line.row, line.column, line.text.front()});
+  }
+  facts.highScoreFileBytes = vorkadel::HIGH_SCORE_FILE_BYTES;
+  return facts;
+}
+
+}  // namespace
 
 int main() {
+  vorkadel::pageTellFacts(gameFacts());
   vorkadel::ShotWatch shots;
   return vorkadel::runOnWebPage([](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
 }

@@ -50,7 +50,11 @@ class Machine {
   bool startedAfterDriver() const { return startedAfterDriver_; }
   void setStartedAfterDriver(bool afterDriver) { startedAfterDriver_ = afterDriver; }
 
-  // Any thread. Nanoseconds since the machine was switched on; never goes back.
+  // Nanoseconds since the machine was switched on; never goes back. The game thread; and a
+  // backend's own threads (the window's, the audio device's) on the backend's own machine,
+  // never through a machine that wraps it: the recording machine writes each reading down and
+  // the replaying one answers the next from its recording, so that a reading from elsewhere
+  // would change the recording or the replay.
   virtual std::int64_t monotonicNs() = 0;
   // Game thread. Nanoseconds since local midnight, 0 to just under 86 400 s.
   virtual std::int64_t timeOfDayNs() = 0;

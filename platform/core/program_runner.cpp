@@ -20,6 +20,10 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
+bool startsAfresh(std::size_t start, const ProgramOutcome& ended) {
+  return ended.restart && ended.afterDriver && start + 1 < MOST_STARTS_OF_A_RUN;
+}
+
 ProgramOutcome runProgramStart(const std::function<void()>& program, std::ostream& report) {
   try {
     program();

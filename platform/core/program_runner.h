@@ -1,6 +1,7 @@
 #pragma once
 // Runs one start of the program and turns the ways it can leave into one outcome.
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -13,6 +14,13 @@ struct ProgramOutcome {
   bool afterDriver = false;  // with restart: see ProgramRestart
   int status = 0;            // exit status otherwise
 };
+
+// How a run's starts follow one another, for every runner and for a replay's record of them: the
+// first start, and after it, when it ran the Hercules driver and asked to start afresh, one
+// fresh start that is told so. The program makes no other: whether the start of this number
+// (from 0), which ended so, is followed by another.
+inline constexpr std::size_t MOST_STARTS_OF_A_RUN = 2;
+bool startsAfresh(std::size_t start, const ProgramOutcome& ended);
 
 // Exit status of a program ended by a failure that no capture caught.
 inline constexpr int UNCAUGHT_ERROR_STATUS = 1;

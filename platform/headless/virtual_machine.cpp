@@ -30,7 +30,7 @@ void VirtualMachine::charge(ServiceCall call) {
 }
 
 void VirtualMachine::waitUntil(std::int64_t monotonic_ns) {
-  advanceTo(std::max(monotonic_ns, now_ns_));
+  advanceTo(std::clamp(monotonic_ns, now_ns_, VIRTUAL_CLOCK_END_NS));
 }
 
 void VirtualMachine::runCountingLoop(std::int32_t limit) {
@@ -60,7 +60,7 @@ void VirtualMachine::scheduleAction(std::int64_t at_ns, std::function<void()> ac
 }
 
 void VirtualMachine::advance(std::int64_t duration_ns) {
-  advanceTo(now_ns_ + std::max<std::int64_t>(duration_ns, 0));
+  advanceTo(now_ns_ + std::clamp<std::int64_t>(duration_ns, 0, VIRTUAL_CLOCK_END_NS - now_ns_));
 }
 
 // Events fire in time order as the clock passes them, so a snapshot at t sees every key and

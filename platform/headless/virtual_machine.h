@@ -14,6 +14,10 @@ namespace vorkadel {
 
 inline constexpr std::int64_t NS_PER_SECOND = 1'000'000'000;
 
+// The virtual clock stops here, some 146 years on, so that no sum of costs overflows whatever
+// the program is answered (a replay's calibration can make every counted wait 2^31 passes).
+inline constexpr std::int64_t VIRTUAL_CLOCK_END_NS = std::int64_t{1} << 62;
+
 // What each call costs on the virtual clock.
 struct VirtualCosts {
   std::int64_t keyTaken_ns = 100'000;    // pollKey that hands over a key: 0.1 ms
@@ -62,7 +66,7 @@ class VirtualMachine : public Machine {
   // Every tone as it was queued: start, frequency (0 a pause), periods.
   const std::vector<ScheduledTone>& toneLog() const { return toneLog_; }
 
-  // Moves the clock forward by the duration (at least to deliver what is due).
+  // Moves the clock forward by the duration (at least to deliver what is due), up to its end.
   void advance(std::int64_t duration_ns);
 
  private:

@@ -19,15 +19,26 @@ std::string commandInterpreter() {
   return comspec && !comspec->empty() ? *comspec : defaultInterpreter();
 }
 
+class HostProgramStarter final : public ProgramStarter {
+ public:
+  int runAndWait(std::string_view command) override {
+    return vorkadel::runAndWait(commandInterpreter(), interpreterArguments(hostCommandOf(command)));
+  }
+};
+
 }  // namespace
+
+ProgramStarter& hostProgramStarter() {
+  static HostProgramStarter starter;
+  return starter;
+}
 
 void Programs::runProgram(std::string_view command) {
   // A NUL cannot travel in a command line at all.
   if (command.size() > MAX_COMMAND_CHARACTERS || command.find('\0') != std::string_view::npos) {
     return errors_.raise(error::ILLEGAL_FUNCTION_CALL);
   }
-  const int failure =
-      runAndWait(commandInterpreter(), interpreterArguments(hostCommandOf(command)));
+  const int failure = starter_.runAndWait(command);
   if (failure == 0) return;
   errors_.raise(failure == ENOMEM ? error::OUT_OF_MEMORY : error::ILLEGAL_FUNCTION_CALL);
 }

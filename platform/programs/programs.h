@@ -5,19 +5,25 @@
 
 #include "platform/core/errors.h"
 #include "platform/files/files.h"
+#include "platform/programs/program_starter.h"
 
 namespace vorkadel {
 
 class Programs {
  public:
   // startedAfterDriver: what the backend's runner was told of the start before this one.
-  Programs(Errors& errors, Files& files, bool startedAfterDriver)
-      : errors_(errors), files_(files), startedAfterDriver_(startedAfterDriver) {}
+  Programs(Errors& errors, Files& files, bool startedAfterDriver,
+           ProgramStarter& starter = hostProgramStarter())
+      : errors_(errors),
+        files_(files),
+        starter_(starter),
+        startedAfterDriver_(startedAfterDriver) {}
 
   // Whether the start before this one ran the Hercules driver and then started this one.
   bool startedAfterDriver() const { return startedAfterDriver_; }
 
-  // Runs the command through the command interpreter (COMSPEC, else /bin/sh) and waits.
+  // Runs the command through the starter (the command interpreter: COMSPEC, else /bin/sh) and
+  // waits.
   // [7] when memory is short to start it, [5] for any other failure to start it.
   void runProgram(std::string_view command);
   // Throws ProgramRestart, which tells the fresh start whether this one ran the Hercules
@@ -29,6 +35,7 @@ class Programs {
  private:
   Errors& errors_;
   Files& files_;
+  ProgramStarter& starter_;
   bool startedAfterDriver_ = false;
 };
 

@@ -4,7 +4,8 @@
 // which key, and the end a closed window brings; and, read off the screen at every service
 // call, the shots' points and totals the player saw. The wrapped machine's video memory, keys
 // and tones are the game's, so the window and the speaker work as without it. Game thread,
-// except the hardware accessors, which are those of the wrapped machine.
+// monotonicNs() included (the window and the audio read the wrapped machine's clock), except
+// the hardware accessors, which are those of the wrapped machine.
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/clock.h"
+#include "platform/core/program_runner.h"
 #include "platform/replay/replay_recorder.h"
 
 namespace vorkadel {
@@ -14,6 +15,17 @@ enum class Read { Cut, Bad };
 
 // Decades of a run, far from where the clocks' sums would overflow.
 constexpr std::int64_t LONGEST_RUN_NS = std::int64_t{1} << 61;
+
+constexpr const char* NO_SUCH_START =
+    "a start of the program that no run makes: a run starts afresh once, after the driver";
+
+// The end of a start that asks for a fresh one.
+ProgramOutcome freshStart(bool afterDriver) {
+  ProgramOutcome ended;
+  ended.restart = true;
+  ended.afterDriver = afterDriver;
+  return ended;
+}
 
 struct Failure {
   Read read = Read::Bad;
@@ -32,6 +44,12 @@ class RecordReader {
       if (std::optional<Failure> failure = readRecord(tag)) return failure;
     }
     return std::nullopt;
+  }
+
+  // A start cut after its last mark holds the answers of the calls up to the next one, which
+  // never came: its cut part may run up to there.
+  void endCutStart() {
+    if (!replay_.starts.empty() && !start().stopped) start().callsCovered = mostCalls();
   }
 
  private:
@@ -98,6 +116,12 @@ class RecordReader {
     }
     if (flagBad_) return bad("a start of the program with an unknown machine");
     next.adapter = hercules ? VideoAdapter::Hercules : VideoAdapter::Cga;
+    if (!replay_.starts.empty() &&
+        (!startsAfresh(replay_.starts.size() - 1, freshStart(next.startedAfterDriver)) ||
+         next.adapter != replay_.starts.front().adapter)) {
+      return bad(NO_SUCH_START);
+    }
+    if (!replay_.starts.empty()) callsOfEarlierStarts_ += start().callsCovered;
     replay_.starts.push_back(std::move(next));
     lastMonotonic_ = 0;
     lastTick_ = 0;
@@ -234,6 +258,10 @@ class RecordReader {
   std::optional<Failure> readProgress() {
     start().callsCovered = mostCalls();
     ++progressMarks_;
+    if (callsOfEarlierStarts_ + mostCalls() > MOST_REPLAY_SERVICE_CALLS) {
+      return bad("more service calls than a replay may hold (" +
+                 std::to_string(MOST_REPLAY_SERVICE_CALLS) + ")");
+    }
     return std::nullopt;
   }
 
@@ -258,6 +286,9 @@ class RecordReader {
         calls > mostCalls()) {
       return bad("an end of the program that is not one");
     }
+    if (restart && !startsAfresh(replay_.starts.size() - 1, freshStart(true))) {
+      return bad(NO_SUCH_START);
+    }
     start().callsCovered = calls;
     start().restart = restart;
     start().status = static_cast<int>(status);
@@ -275,6 +306,7 @@ class RecordReader {
   std::uint64_t nextRead_ = 0;
   std::uint64_t nextPoll_ = 0;
   std::uint64_t progressMarks_ = 0;
+  std::uint64_t callsOfEarlierStarts_ = 0;
 };
 
 bool ended(const Replay& replay) {
@@ -304,6 +336,7 @@ std::variant<Replay, ReplayFileError> readReplay(std::span<const std::uint8_t> b
   if (std::optional<Failure> failure = records.readAll(); failure && failure->read == Read::Bad) {
     return ReplayFileError{"a bad replay file: " + failure->message};
   }
+  records.endCutStart();
   if (replay.starts.empty()) return ReplayFileError{"the replay is cut before the run began"};
   replay.cut = !ended(replay);
   return replay;

@@ -48,7 +48,8 @@ struct RecordedStart {
   std::vector<KeyAnswer> keys;
   std::vector<FileAnswer> files;
   std::vector<ShotOutcome> shots;
-  // Every answer of the service calls before this one is in the file.
+  // Every answer of the service calls before this one is in the file; of a cut start, what
+  // answers the file holds of the calls before it.
   std::uint64_t callsCovered = 0;
   std::optional<std::uint64_t> machineEndCall;
   int machineEndStatus = 0;
@@ -56,6 +57,10 @@ struct RecordedStart {
   bool restart = false;
   int status = 0;
 };
+
+// The most service calls a replay's starts make together: 2^25, some 17 hours of play at the
+// desktop's 550 calls a second, so that no file keeps a proof busy for more than seconds.
+inline constexpr std::uint64_t MOST_REPLAY_SERVICE_CALLS = std::uint64_t{1} << 25;
 
 struct Replay {
   std::string programVersion;

@@ -9,6 +9,7 @@ namespace vorkadel {
 namespace {
 constexpr PcKey VIEWER_ESC = PcKey::plain(27);
 constexpr PcKey VIEWER_SPACE = PcKey::plain(' ');
+constexpr std::int64_t WATCHED_WAIT_STEP_NS = 50'000'000;
 
 const char* fileCallName(FileCallKind kind) {
   switch (kind) {
@@ -53,22 +54,55 @@ void ReplayMachine::beginStart(std::size_t start) {
   offerKey();
 }
 
-void ReplayMachine::stop(const std::string& what) {
+std::string ReplayMachine::where() const {
+  return "start " + std::to_string(start_ + 1) + ", service call " + std::to_string(calls_);
+}
+
+void ReplayMachine::leave(const std::string& what) {
   stopped_ = true;
   throw ReplayStopped{false, what};
+}
+
+void ReplayMachine::differs(const std::string& what) {
+  leave(where() + ": " + what);
 }
 
 // Where a cut replay ends is no fault; anywhere else the program is not the one recorded.
 void ReplayMachine::noAnswer(const std::string& what) {
   stopped_ = true;
-  const std::string where =
-      "start " + std::to_string(start_ + 1) + ", service call " + std::to_string(calls_);
-  if (replay_.cut && start_ + 1 == replay_.starts.size()) throw ReplayStopped{true, where};
+  if (replay_.cut && start_ + 1 == replay_.starts.size()) throw ReplayStopped{true, where()};
   throw ReplayStopped{false,
-                      where + ": the program asks for " + what + " the recording does not hold"};
+                      where() + ": the program asks for " + what + " the recording does not hold"};
 }
 
+void ReplayMachine::endStart() {
+  if (stopped_ || !start().stopped) return;
+  const std::string thisStart = "start " + std::to_string(start_ + 1) + ": ";
+  const auto unused = [&](std::size_t used, std::size_t held, const char* what) {
+    if (used == held) return;
+    leave(thisStart + "the recording holds " + std::to_string(held - used) + " " + what +
+          " more than the run asks for");
+  };
+  unused(monotonicRead_, start().monotonic_ns.size(), "monotonic clock readings");
+  unused(clockChange_, start().clock.size(), "changes of the time of day");
+  unused(keyAnswer_, start().keys.size(), "keys");
+  unused(fileAnswer_, start().files.size(), "answers of file calls");
+  if (calls_ != start().callsCovered) {
+    leave(thisStart + "the recorded run makes " + std::to_string(start().callsCovered) +
+          " service calls, the replay " + std::to_string(calls_));
+  }
+}
+
+// A long wait of a watched replay (a run left idle, or a forged clock years ahead) goes in steps,
+// each a service call of the wrapped machine and a look at the viewer's keys, so that ESC or the
+// window's close ends it.
 void ReplayMachine::pace(std::int64_t moment_ns) {
+  while (mode_ == ReplayMode::Watch &&
+         moment_ns + offset_ns_ - inner_.monotonicNs() > WATCHED_WAIT_STEP_NS) {
+    inner_.waitUntil(inner_.monotonicNs() + WATCHED_WAIT_STEP_NS);
+    inner_.charge(ServiceCall::NoKey);
+    viewerKeys();
+  }
   inner_.waitUntil(moment_ns + offset_ns_);
 }
 
@@ -79,6 +113,17 @@ void ReplayMachine::paceCatchingUp(std::int64_t moment_ns) {
     offset_ns_ = std::max(offset_ns_, inner_.monotonicNs() - moment_ns);
   }
   pace(moment_ns);
+}
+
+// A moment was read off the same clock as the readings, between the ones before it and the
+// ones after it: so it is checked, though the program never sees it.
+void ReplayMachine::checkMoment(std::int64_t moment_ns) {
+  const std::vector<std::int64_t>& readings = start().monotonic_ns;
+  if ((monotonicRead_ > 0 && moment_ns < readings[monotonicRead_ - 1]) ||
+      (monotonicRead_ < readings.size() && moment_ns > readings[monotonicRead_])) {
+    differs("the recording's moment " + std::to_string(moment_ns) +
+            " ns lies outside the clock readings around it");
+  }
 }
 
 std::int64_t ReplayMachine::monotonicNs() {
@@ -100,6 +145,7 @@ std::int64_t ReplayMachine::timeOfDayNs() {
   if (stopped_) return pcClockTickStartNs(std::max<std::int64_t>(tick_, 0));
   const std::vector<ClockChange>& changes = start().clock;
   if (clockChange_ < changes.size() && changes[clockChange_].read == clockRead_) {
+    checkMoment(changes[clockChange_].moment_ns);
     paceCatchingUp(changes[clockChange_].moment_ns);
     tick_ = changes[clockChange_++].tick;
   }
@@ -110,11 +156,12 @@ std::int64_t ReplayMachine::timeOfDayNs() {
 
 void ReplayMachine::charge(ServiceCall call) {
   if (stopped_) return;
-  if (calls_ >= start().callsCovered && !(start().machineEndCall == calls_)) {
-    noAnswer("more service calls than");
-  }
+  // The screen at this call is what the answers before it made, as when it was recorded.
   if (std::optional<ShotOutcome> shot = lookForOutcome(shown_, video(), lookedAtChange_)) {
     shots_.push_back(*shot);
+  }
+  if (calls_ >= start().callsCovered && !(start().machineEndCall == calls_)) {
+    noAnswer("more service calls than");
   }
   if (start().machineEndCall == calls_) throw ProgramEnd{start().machineEndStatus};
   ++calls_;
@@ -132,6 +179,7 @@ void ReplayMachine::charge(ServiceCall call) {
 void ReplayMachine::offerKey() {
   const std::vector<KeyAnswer>& keys = start().keys;
   if (keyAnswer_ >= keys.size() || keys[keyAnswer_].poll != polls_) return;
+  checkMoment(keys[keyAnswer_].moment_ns);
   paceCatchingUp(keys[keyAnswer_].moment_ns);
   typeAhead().push(keys[keyAnswer_++].key);
 }
@@ -144,9 +192,15 @@ bool ReplayMachine::tonesIdle() {
   return inner_.tones().waitingCount(now) == 0 && inner_.tones().periodsLeft(now) == 0;
 }
 
+// The viewer has seen enough: the rest of the recording is left unused.
+void ReplayMachine::endForViewer() {
+  stopped_ = true;
+  throw ProgramEnd{0};
+}
+
 void ReplayMachine::viewerKeys() {
   while (std::optional<PcKey> key = inner_.typeAhead().pop()) {
-    if (*key == VIEWER_ESC) throw ProgramEnd{0};
+    if (*key == VIEWER_ESC) endForViewer();
     if (*key == VIEWER_SPACE) pauseWanted_ = !pauseWanted_;
   }
   if (pauseWanted_ && tonesIdle()) pauseForViewer();
@@ -157,7 +211,7 @@ void ReplayMachine::pauseForViewer() {
   while (pauseWanted_) {
     inner_.charge(ServiceCall::NoKey);
     while (std::optional<PcKey> key = inner_.typeAhead().pop()) {
-      if (*key == VIEWER_ESC) throw ProgramEnd{0};
+      if (*key == VIEWER_ESC) endForViewer();
       if (*key == VIEWER_SPACE) pauseWanted_ = false;
     }
   }
@@ -169,9 +223,8 @@ const FileAnswer& ReplayMachine::fileAnswer(FileCallKind kind) {
   if (fileAnswer_ >= files.size()) noAnswer(std::string(fileCallName(kind)) + " of a file that");
   const FileAnswer& answer = files[fileAnswer_];
   if (answer.kind != kind) {
-    stop("start " + std::to_string(start_ + 1) + ", service call " + std::to_string(calls_) +
-         ": the program makes " + fileCallName(kind) + " of a file where the recording has " +
-         fileCallName(answer.kind));
+    differs(std::string("the program makes ") + fileCallName(kind) +
+            " of a file where the recording has " + fileCallName(answer.kind));
   }
   ++fileAnswer_;
   return answer;

@@ -5,7 +5,8 @@
 // pace: each recorded moment is waited for on it, so a replay on the real machine runs at the
 // run's own pace and one on the virtual machine follows the run's clock. The game's keys are
 // this machine's own: keys typed on the wrapped machine are the viewer's (SPACE pauses, ESC
-// ends). Game thread, except the hardware accessors.
+// ends). Game thread, monotonicNs() included (the window and the audio read the wrapped
+// machine's clock), except the hardware accessors.
 
 #include <cstdint>
 #include <string>
@@ -44,6 +45,12 @@ class ReplayMachine final : public Machine {
 
   // Before each start of the program, from 0.
   void beginStart(std::size_t start);
+  // After the start has ended: a start whose end is recorded must have used every answer of
+  // its recording and made its service calls; throws ReplayStopped.
+  void endStart();
+  const RecordedStart& recordedStart() const { return start(); }
+  // The program does otherwise than the recorded run: throws ReplayStopped.
+  [[noreturn]] void differs(const std::string& what);
 
   VideoMemory& video() override { return inner_.video(); }
   ToneTimeline& tones() override { return inner_.tones(); }
@@ -73,13 +80,16 @@ class ReplayMachine final : public Machine {
 
  private:
   const RecordedStart& start() const { return replay_.starts[start_]; }
-  [[noreturn]] void stop(const std::string& what);
+  std::string where() const;
+  [[noreturn]] void leave(const std::string& what);
   // The recording holds no answer for what the program asks.
   [[noreturn]] void noAnswer(const std::string& what);
+  void checkMoment(std::int64_t moment_ns);
   void pace(std::int64_t moment_ns);
   void paceCatchingUp(std::int64_t moment_ns);
   void offerKey();
   void viewerKeys();
+  [[noreturn]] void endForViewer();
   bool tonesIdle();
   void pauseForViewer();
 

@@ -1,6 +1,7 @@
 #include "platform/replay/replay_run.h"
 
 #include "platform/core/program_runner.h"
+#include "platform/replay/replay_program_starter.h"
 #include "platform/replay/replay_system_calls.h"
 
 namespace vorkadel {
@@ -15,6 +16,13 @@ std::string whereText(const ShotOutcome& shot) {
   return "game " + std::to_string(shot.game) + ", shot " + std::to_string(shot.shot);
 }
 
+// A claim that the replay does not reach: beyond the cut, the recording's answers ran out
+// before it.
+std::string unreached(bool cut) {
+  return cut ? "the recording's answers end before this claim of it"
+             : "the replay does not reach it";
+}
+
 std::optional<std::string> firstShotDifference(const std::vector<ShotOutcome>& recorded,
                                                const std::vector<ShotOutcome>& replayed, bool cut) {
   const std::size_t both = std::min(recorded.size(), replayed.size());
@@ -26,11 +34,12 @@ std::optional<std::string> firstShotDifference(const std::vector<ShotOutcome>& r
     return whereText(recorded[i]) + ": the recording shows " + shotText(recorded[i]) +
            ", the replay " + shotText(replayed[i]);
   }
-  if (replayed.size() > recorded.size()) {
+  // Beyond a cut the replay may go on a little without answers, where the recording is lost.
+  if (replayed.size() > recorded.size() && !cut) {
     return whereText(replayed[both]) + ": the replay shows a shot the recording does not have";
   }
-  if (recorded.size() > replayed.size() && !cut) {
-    return whereText(recorded[both]) + ": the recording shows a shot the replay does not have";
+  if (recorded.size() > replayed.size()) {
+    return whereText(recorded[both]) + ", which the recording shows: " + unreached(cut);
   }
   return std::nullopt;
 }
@@ -44,13 +53,34 @@ std::optional<std::string> firstWriteDifference(const std::vector<WrittenFile>& 
     return "write " + std::to_string(i + 1) + " to " + recorded[i].name +
            ": the replay stores other bytes than the recording";
   }
-  if (replayed.size() > recorded.size()) {
+  if (replayed.size() > recorded.size() && !cut) {
     return "write " + std::to_string(both + 1) + " to " + replayed[both].name +
            ": the recording has no such write";
   }
-  if (recorded.size() > replayed.size() && !cut) {
-    return "write " + std::to_string(both + 1) + " to " + recorded[both].name +
-           ": the replay does not make it";
+  if (recorded.size() > replayed.size()) {
+    return "write " + std::to_string(both + 1) + " to " + recorded[both].name + ": " +
+           unreached(cut);
+  }
+  return std::nullopt;
+}
+
+std::string endingText(bool restart, int status) {
+  return restart ? "starts afresh" : "ends with status " + std::to_string(status);
+}
+
+// Each start whose end is recorded ends as recorded.
+std::optional<std::string> firstEndingDifference(const Replay& replay,
+                                                 const std::vector<ProgramOutcome>& endings) {
+  for (std::size_t i = 0; i < std::min(endings.size(), replay.starts.size()); ++i) {
+    const RecordedStart& recorded = replay.starts[i];
+    const ProgramOutcome& ended = endings[i];
+    if (!recorded.stopped) continue;
+    const bool same =
+        recorded.restart == ended.restart && (ended.restart || recorded.status == ended.status);
+    if (same) continue;
+    return "start " + std::to_string(i + 1) + ": the program " +
+           endingText(ended.restart, ended.status) + ", the recorded run " +
+           endingText(recorded.restart, recorded.status);
   }
   return std::nullopt;
 }
@@ -61,18 +91,29 @@ ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* sho
                         const std::function<void(Pc&)>& program, std::ostream& report) {
   ReplayMachine machine(inner, replay, shown, mode);
   ReplaySystemCalls calls(machine);
+  ReplayProgramStarter starter(machine);
   ReplayOutcome outcome;
   try {
     for (std::size_t start = 0; start < replay.starts.size(); ++start) {
-      machine.beginStart(start);
-      Pc pc(machine, calls);
-      const ProgramOutcome ended = runProgramStart([&] { program(pc); }, report);
-      outcome.status = ended.status;
-      if (!ended.restart) break;
-      if (start + 1 == replay.starts.size()) {
+      // The start's first key may be waited for already, which a viewer can end.
+      outcome.endings.push_back(runProgramStart(
+          [&] {
+            machine.beginStart(start);
+            Pc pc(machine, calls, starter);
+            program(pc);
+          },
+          report));
+      machine.endStart();
+      if (!startsAfresh(start, outcome.endings.back())) break;
+      if (start + 1 == replay.starts.size() && replay.cut) {
         outcome.stopped =
             ReplayStopped{true, "the fresh start after start " + std::to_string(start + 1)};
       }
+    }
+    // The program ended where the recording of its end is lost.
+    if (replay.cut && !outcome.stopped && !machine.stopped()) {
+      outcome.stopped =
+          ReplayStopped{true, "the end of start " + std::to_string(outcome.endings.size())};
     }
   } catch (const ReplayStopped& stopped) {
     outcome.stopped = stopped;
@@ -106,12 +147,10 @@ std::optional<std::string> firstDifference(const Replay& replay, const ReplayOut
   const bool cut = outcome.stopped && outcome.stopped->cut;
   if (outcome.stopped && !cut) return outcome.stopped->what;
   if (auto shot = firstShotDifference(recordedShots(replay), outcome.shots, cut)) return shot;
-  if (auto write = firstWriteDifference(recordedWrites(replay), outcome.written, cut)) return write;
-  const RecordedStart& last = replay.starts.back();
-  if (!cut && last.stopped && last.status != outcome.status) {
-    return "the program ends with status " + std::to_string(outcome.status) +
-           ", the recorded run with " + std::to_string(last.status);
+  if (auto write = firstWriteDifference(recordedWrites(replay), outcome.written, cut)) {
+    return write;
   }
+  if (auto ending = firstEndingDifference(replay, outcome.endings)) return ending;
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/program_runner.h"
 #include "platform/pc.h"
 #include "platform/replay/replay_file.h"
 #include "platform/replay/replay_machine.h"
@@ -17,12 +18,13 @@ namespace vorkadel {
 struct ReplayOutcome {
   std::vector<ShotOutcome> shots;
   std::vector<WrittenFile> written;
+  std::vector<ProgramOutcome> endings;   // each start's that ended, in order
   std::optional<ReplayStopped> stopped;  // a cut, or where the program left the recording
-  int status = 0;                        // the program's exit status, when it ended
 };
 
-// The program on `inner`, answered from the recording. Failures the program did not catch are
-// reported on the stream, as by any runner.
+// The program on `inner`, answered from the recording, start after start as a run makes them;
+// it runs no host program. Failures the program did not catch are reported on the stream, as by
+// any runner.
 ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* shown, ReplayMode mode,
                         const std::function<void(Pc&)>& program, std::ostream& report);
 
@@ -31,7 +33,8 @@ std::vector<WrittenFile> recordedWrites(const Replay& replay);
 std::vector<ShotOutcome> recordedShots(const Replay& replay);
 
 // The first way in which the replay differs from the recording, worded for the user; nothing
-// when every shot, total and stored byte is the same (a cut replay: up to its cut).
+// when every shot, total, stored byte and end of a start is the same and every answer was used.
+// A cut replay is the same up to its cut, and holds no claim beyond what its answers reach.
 std::optional<std::string> firstDifference(const Replay& replay, const ReplayOutcome& outcome);
 
 }  // namespace vorkadel

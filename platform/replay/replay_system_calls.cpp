@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <limits>
 
+#include "platform/replay/recording_system_calls.h"
+
 namespace vorkadel {
 
 namespace {
@@ -21,12 +23,20 @@ std::int64_t ReplaySystemCalls::answer(FileCallKind kind) {
   return machine_.fileAnswer(kind).result;
 }
 
-int ReplaySystemCalls::open(const char* /*path*/, int /*flags*/, mode_t /*mode*/) {
+int ReplaySystemCalls::open(const char* path, int /*flags*/, mode_t /*mode*/) {
   if (machine_.stopped()) return -ENOENT;
-  return asInt(machine_.fileAnswer(FileCallKind::Open).result);
+  const FileAnswer& recorded = machine_.fileAnswer(FileCallKind::Open);
+  const std::string name = replayFileName(path);
+  if (name != recorded.name) {
+    machine_.differs("the program opens " + name + " where the recording opens " + recorded.name);
+  }
+  const int fd = asInt(recorded.result);
+  if (fd >= 0) names_[fd] = name;
+  return fd;
 }
 
-int ReplaySystemCalls::close(int /*fd*/) {
+int ReplaySystemCalls::close(int fd) {
+  names_.erase(fd);
   return asInt(answer(FileCallKind::Close));
 }
 
@@ -48,11 +58,13 @@ std::int64_t ReplaySystemCalls::pread(int /*fd*/, std::span<std::uint8_t> buffer
   return std::min(recorded.result, static_cast<std::int64_t>(count));
 }
 
-std::int64_t ReplaySystemCalls::pwrite(int /*fd*/, std::span<const std::uint8_t> data,
+std::int64_t ReplaySystemCalls::pwrite(int fd, std::span<const std::uint8_t> data,
                                        std::int64_t offset) {
   if (machine_.stopped()) return -EIO;
   const FileAnswer& recorded = machine_.fileAnswer(FileCallKind::Pwrite);
-  machine_.fileWritten({recorded.name, offset, {data.begin(), data.end()}});
+  const auto name = names_.find(fd);
+  machine_.fileWritten(
+      {name == names_.end() ? std::string() : name->second, offset, {data.begin(), data.end()}});
   return std::min(recorded.result, static_cast<std::int64_t>(data.size()));
 }
 

@@ -1,6 +1,10 @@
 #pragma once
-// System calls answered from a recording: no file is touched. Each write is kept, to be
-// compared with what the recorded run stored.
+// System calls answered from a recording: no file is touched. Each write is kept as the
+// replayed program made it (its file by the name the program opened it by, its offset, its
+// bytes), to be compared with what the recorded run stored.
+
+#include <map>
+#include <string>
 
 #include "platform/files/system_calls.h"
 #include "platform/replay/replay_machine.h"
@@ -26,6 +30,7 @@ class ReplaySystemCalls final : public SystemCalls {
   std::int64_t answer(FileCallKind kind);
 
   ReplayMachine& machine_;
+  std::map<int, std::string> names_;
 };
 
 }  // namespace vorkadel

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "platform/settings/machine_settings.h"
+
 namespace vorkadel {
 
 namespace {
@@ -25,7 +27,7 @@ constexpr std::int64_t RAMP_MARGIN_NS = 1'000'000;
 
 std::unique_ptr<AudioOutput> AudioOutput::open(Machine& machine, int volume) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  auto output = std::make_unique<AudioOutput>(machine, static_cast<float>(volume) / 100.0f);
+  auto output = std::make_unique<AudioOutput>(machine, static_cast<float>(volume) / MAX_VOLUME);
   SDL_AudioSpec wanted{};
   wanted.freq = AUDIO_RATE_HZ;
   wanted.format = AUDIO_F32SYS;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/sdl/gpu_presenter.h"
-#include "platform/sdl/monitor_colours.h"
+#include "platform/settings/monitor_colours.h"
 #include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/video/screen_picture.h"

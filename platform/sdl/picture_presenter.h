@@ -3,7 +3,7 @@
 // processor straight into the window's own pixels when no GPU draws.
 
 #include "platform/host/png_file.h"
-#include "platform/sdl/monitor_colours.h"
+#include "platform/settings/monitor_colours.h"
 
 namespace vorkadel {
 

@@ -5,9 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +20,7 @@
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_file_writer.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/replay_source.h"
 #include "platform/replay/run_replay_file.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
@@ -108,7 +107,7 @@ ProgramOutcome watchReplay(RealMachine& machine, const Replay& replay,
       runReplay(replay, machine, nullptr, ReplayMode::Watch, program, std::cerr);
   if (!watched.stopped) return {};
   if (watched.stopped->cut) {
-    std::cerr << "VORKADEL: the replay is cut (" << watched.stopped->what << ")\n";
+    std::cerr << "VORKADEL: the replay is cut at " << watched.stopped->what << '\n';
     return {};
   }
   std::cerr << "VORKADEL: the replay is not of this program: " << watched.stopped->what << '\n';
@@ -188,21 +187,9 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
 
 // The replay to show, or nothing after one line on what is wrong with it.
 std::optional<Replay> readWatchedReplay(const std::string& path) {
-  std::ifstream file(pathOfUtf8(path), std::ios::binary);
-  if (!file) {
-    std::cerr << "VORKADEL: cannot read the replay " << path << '\n';
-    return std::nullopt;
-  }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  auto read = readReplay(bytes);
+  auto read = loadReplayFile(path);
   if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
-    std::cerr << "VORKADEL: " << path << ": " << failure->message << '\n';
-    return std::nullopt;
-  }
-  if (std::get<Replay>(read).programVersion != PROGRAM_VERSION) {
-    std::cerr << "VORKADEL: " << path << ": a replay of VORKADEL "
-              << std::get<Replay>(read).programVersion << ", not of this VORKADEL "
-              << PROGRAM_VERSION << '\n';
+    std::cerr << "VORKADEL: " << printable(path) << ": " << failure->message << '\n';
     return std::nullopt;
   }
   return std::get<Replay>(std::move(read));
@@ -267,6 +254,11 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
     if (writer && writer->finishWhole()) replayPath = utf8Name(writer->path());
   }
   if (outcome->restart) {
+    if (!startsAfresh(environment.afterDriver ? 1 : 0, *outcome)) {
+      std::cerr << "VORKADEL: " << outcome->executable
+                << " starts afresh only once, after the driver\n";
+      return 1;
+    }
     if (outcome->afterDriver) setDriverStartedMark();
     // Empty: the run is not recorded, or no longer.
     ::setenv(REPLAY_OF_THE_RUN, replayPath.c_str(), 1);

@@ -11,9 +11,6 @@ namespace vorkadel {
 namespace {
 
 constexpr int MOST_SCREENSHOTS = 9999;
-// A 4:3 picture 0.24 m wide: the width's pixels over 0.24 m, the height's over 0.18 m.
-constexpr std::uint32_t WIDTH_PER_METRE_DIVISOR = 24;
-constexpr std::uint32_t HEIGHT_PER_METRE_DIVISOR = 18;
 
 std::string numberedName(int number) {
   char name[32];
@@ -22,11 +19,6 @@ std::string numberedName(int number) {
 }
 
 }  // namespace
-
-PixelAspect pixelAspect(const GrayPicture& picture) {
-  return {static_cast<std::uint32_t>(picture.width) * 100 / WIDTH_PER_METRE_DIVISOR,
-          static_cast<std::uint32_t>(picture.height) * 100 / HEIGHT_PER_METRE_DIVISOR};
-}
 
 std::optional<std::string> saveScreenshot(const ScreenImage& image, const std::string& folder,
                                           std::string* error) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/settings.h"
 
 #include "platform/sdl/settings_file.h"
+#include "platform/settings/setting_list.h"
 #include "program_version.h"
 
 namespace vorkadel {
@@ -39,9 +40,9 @@ SettingsParse parseSettings(const std::vector<std::string>& words, const Machine
     std::string value;
     if (equals != std::string::npos) {
       value = word.substr(equals + 1);
-    } else if (isSwitch(name)) {
-      value = "yes";
-    } else if (isSettingName(name) && at + 1 < words.size()) {
+    } else if (const auto alone = valueOfNameAlone(name)) {
+      value = *alone;
+    } else if (settingNamed(name) && at + 1 < words.size()) {
       value = words[++at];
     }
     const SettingOutcome outcome = !flag.starts_with("--")
@@ -62,22 +63,12 @@ SettingsParse parseSettings(const std::vector<std::string>& words, const Machine
 std::string settingsHelp(std::string_view command) {
   return "Usage: " + printable(command) +
          " [setting...]\n"
-         "The PC the game runs on:\n"
-         "  --video cga|hercules   display adapter (default cga); the Hercules mode needs\n"
-         "                         KWTHERC.COM, which the game runs itself\n"
-         "  --monitor white|amber|green\n"
-         "                         colour of the Hercules monochrome monitor (default white)\n"
-         "  --fullscreen[=yes|no]  start in full screen (Alt+Enter toggles it)\n"
-         "  --zoom N               window N times 640x480 (720x540 Hercules), 1 to 16;\n"
-         "                         default: as large as fits the desktop\n"
-         "  --volume 0-100         loudness of the speaker (default 50)\n"
-         "  --mute[=yes|no]        no sound\n"
-         "  --replays N            replays kept in replays/ of the game folder, the newest\n"
-         "                         (default 100); 0 records none\n"
-         "  --replay FILE          show a recorded run at its own pace, with its tones:\n"
-         "                         SPACE pauses, ESC ends\n"
-         "  --help                 this text\n"
-         "  --version              the program's version\n" +
+         "The PC the game runs on:\n" +
+         settingListHelp() +
+         helpEntry("--replay FILE",
+                   "show a recorded run at its own pace, with its tones:\n"
+                   "SPACE pauses, ESC ends\n") +
+         helpEntry("--help", "this text\n") + helpEntry("--version", "the program's version\n") +
          std::string(hostSettingsFileHelp()) +
          "  video = hercules       ('#' starts a comment; fullscreen = yes, mute = no)\n"
          "The command line wins over the file.\n"

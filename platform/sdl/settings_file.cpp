@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/host/host_file.h"
+
 namespace vorkadel {
 
 namespace {

@@ -40,15 +40,6 @@ std::optional<std::string> hostSettingsFilePath();
 // The help's words for that place, ending in "one a line:\n".
 std::string_view hostSettingsFileHelp();
 
-// What this host's reading of a file found: only a regular file is read, without waiting for
-// a FIFO or a device, and of it at most the bytes asked for.
-struct HostFileText {
-  bool regular = true;  // false: a FIFO, a device, a folder; nothing was read
-  int error = 0;        // the errno of a failed open or read (ENOENT: there is no file)
-  std::string text;
-};
-HostFileText readHostFile(const std::string& path, std::size_t mostBytes);
-
 // The settings of this start: the file's, then the words. Only a regular file is read. Each
 // problem of the file is one warning naming the file and the line, the first ten of them and
 // then one line with the number left out; every byte shown is printable. Reads the

@@ -3,6 +3,7 @@
 // line and settings file) and the page (its address): the display adapter, the window and the
 // sound. The game itself has none.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,9 +36,9 @@ enum class SettingOutcome { Taken, UnknownName, BadValue };
 SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
                             std::string_view value);
 
-bool isSettingName(std::string_view name);
-// fullscreen and mute: given without a value they mean yes.
-bool isSwitch(std::string_view name);
+// The value of a setting given by its name alone, without one: yes for a switch (fullscreen,
+// mute); nothing for the rest, which need a value.
+std::optional<std::string_view> valueOfNameAlone(std::string_view name);
 
 // The text with every byte that a terminal or console would not show as itself (control
 // bytes, and bytes from 0x80 on, which may start escape sequences) written as \xNN.

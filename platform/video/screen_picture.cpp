@@ -10,6 +10,9 @@ namespace vorkadel {
 namespace {
 
 constexpr std::uint8_t LIT_GREY = 255;
+// A 4:3 picture 0.24 m wide: the width's pixels over 0.24 m, the height's over 0.18 m.
+constexpr std::uint32_t WIDTH_PER_METRE_DIVISOR = 24;
+constexpr std::uint32_t HEIGHT_PER_METRE_DIVISOR = 18;
 constexpr int TEXT_CELL_PIXELS = 8;
 
 void renderTextCell(const TextCell& cell, int row, int column, const FontFace& font,
@@ -66,6 +69,11 @@ std::vector<std::string> textRows(const ScreenImage& image) {
     rows.push_back(std::move(line));
   }
   return rows;
+}
+
+PixelAspect pixelAspect(const GrayPicture& picture) {
+  return {static_cast<std::uint32_t>(picture.width) * 100 / WIDTH_PER_METRE_DIVISOR,
+          static_cast<std::uint32_t>(picture.height) * 100 / HEIGHT_PER_METRE_DIVISOR};
 }
 
 }  // namespace vorkadel

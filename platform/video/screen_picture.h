@@ -20,4 +20,9 @@ std::vector<std::string> textRows(const ScreenImage& image);
 
 std::string cp437ToUtf8(std::string_view text);
 
+// Pixels per metre across and down on a 4:3 monitor: a CGA pixel 2.4 times as high as wide,
+// a Hercules pixel about 1.55 times. Saved pictures record it, so that a viewer shows them as
+// they looked.
+PixelAspect pixelAspect(const GrayPicture& picture);
+
 }  // namespace vorkadel

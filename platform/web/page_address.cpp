@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/settings/setting_list.h"
+
 EM_JS(int, vorkadel_address_pair_count, (),
       { return [... new URLSearchParams(location.search)].length; });
 // Its length in UTF-8; written into the buffer, ended by a zero byte, when it fits.
@@ -31,16 +33,11 @@ std::string addressPairPart(int pair, int part) {
   return text;
 }
 
-const char* monitorName(Monitor monitor) {
-  switch (monitor) {
-    case Monitor::Amber:
-      return "amber";
-    case Monitor::Green:
-      return "green";
-    case Monitor::White:
-      break;
+std::string monitorName(Monitor monitor) {
+  for (const auto& [word, value] : monitorWords()) {
+    if (value == monitor) return std::string(word);
   }
-  return "white";
+  return {};
 }
 
 }  // namespace
@@ -57,7 +54,8 @@ MachineSettings takeAddressSettings() {
   }
   const MachineSettings& settings = address.settings;
   vorkadel_page_use_settings(settings.adapter == VideoAdapter::Hercules ? 1 : 0,
-                             monitorName(settings.monitor), settings.volume, settings.mute ? 1 : 0);
+                             monitorName(settings.monitor).c_str(), settings.volume,
+                             settings.mute ? 1 : 0);
   return settings;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/core/video_memory.h"
+
 // The script's side lives in page/page_*.js, merged into the same module as `VorkadelPage`.
 // Times cross as milliseconds in doubles: the page's own unit, exact to well below a
 // microsecond for days.
@@ -20,10 +22,10 @@ EM_JS(void, vorkadel_page_key_typed, (), { VorkadelPage.keyTyped(); });
 
 EM_JS(void, vorkadel_page_present,
       (const std::uint8_t* grey, int width, int height, int text, const std::uint8_t* cells,
-       double change_count),
+       int cell_count, double change_count),
       {
         VorkadelPage.present(HEAPU8.subarray(grey, grey + width * height), width, height, text != 0,
-                             HEAPU8.slice(cells, cells + 2000), change_count);
+                             HEAPU8.slice(cells, cells + cell_count), change_count);
       });
 
 EM_JS(void, vorkadel_page_name_editing, (int editing), { VorkadelPage.nameEditing(editing != 0); });
@@ -74,7 +76,8 @@ void pageKeyTyped() {
 
 void pagePresent(const PagePicture& picture) {
   vorkadel_page_present(picture.grey, picture.width, picture.height, picture.textMode ? 1 : 0,
-                        picture.cellCharacters, static_cast<double>(picture.changeCount));
+                        picture.cellCharacters, TEXT_COLUMNS * TEXT_ROWS,
+                        static_cast<double>(picture.changeCount));
 }
 
 void pageNameEditing(bool cursorShown) {

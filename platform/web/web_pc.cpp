@@ -3,10 +3,12 @@
 #include <ctime>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "platform/core/program_runner.h"
 #include "platform/replay/recorded_start.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/replay_source.h"
 #include "platform/web/page_address.h"
 #include "platform/web/page_frames.h"
 #include "platform/web/page_keyboard.h"
@@ -25,15 +27,9 @@ namespace {
 std::optional<Replay> replayToWatch() {
   const std::vector<std::uint8_t> bytes = pageReplayToWatch();
   if (bytes.empty()) return std::nullopt;
-  auto read = readReplay(bytes);
+  auto read = replayOfBytes(bytes);
   if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
     pageReplayRefused(failure->message.c_str());
-    return std::nullopt;
-  }
-  if (std::get<Replay>(read).programVersion != PROGRAM_VERSION) {
-    pageReplayRefused(("a replay of VORKADEL " + std::get<Replay>(read).programVersion +
-                       ", not of this VORKADEL " + PROGRAM_VERSION)
-                          .c_str());
     return std::nullopt;
   }
   return std::get<Replay>(std::move(read));
@@ -47,11 +43,11 @@ int playRecorded(WebMachine& machine, const std::function<void(Pc&)>& program,
   PageReplaySink sink(
       replayHeader(PROGRAM_VERSION, static_cast<std::uint64_t>(std::time(nullptr))));
   ReplayRecorder recorder(sink);
-  for (;;) {
+  for (std::size_t start = 0;; ++start) {
     machine.setHerculesDriverResident(pageDriverResident());
     const ProgramOutcome outcome =
         runRecordedStart(machine, pageSystemCalls(), &recorder, &shown, program, std::cerr);
-    if (!outcome.restart) return outcome.status;
+    if (!startsAfresh(start, outcome)) return outcome.status;
     machine.setStartedAfterDriver(outcome.afterDriver);
   }
 }
@@ -73,7 +69,12 @@ int runOnWebPage(const std::function<void(Pc&)>& program, ShownOutcomes& shown) 
   if (watched) {
     const ReplayOutcome outcome =
         runReplay(*watched, machine, nullptr, ReplayMode::Watch, program, std::cerr);
-    if (outcome.stopped) pageReplayRefused(outcome.stopped->what.c_str());
+    if (outcome.stopped) {
+      const std::string why = outcome.stopped->cut
+                                  ? "the replay is cut at " + outcome.stopped->what
+                                  : "the replay is not of this program: " + outcome.stopped->what;
+      pageReplayRefused(why.c_str());
+    }
   } else {
     status = playRecorded(machine, program, shown);
   }

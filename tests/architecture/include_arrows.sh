@@ -18,7 +18,7 @@ declare -A may_include=(
   [platform/programs]="platform/core platform/files platform/programs"
   [platform/settings]="platform/core platform/settings"
   [platform]="$pc"
-  [platform/replay]="$pc platform/replay"
+  [platform/replay]="$pc platform/host platform/replay"
   [platform/headless]="$pc platform/host platform/headless"
   [platform/sdl]="$pc platform/host platform/settings platform/replay platform/sdl"
   [platform/web]="$pc platform/host platform/settings platform/replay platform/web"
@@ -29,11 +29,11 @@ declare -A may_include=(
   [scores]="$pc game scores"
   [app]="$pc platform/replay game shooting screens scores app"
   [app/desktop]="app platform/sdl platform/windows"
-  [app/web]="app platform/web"
+  [app/web]="app screens scores platform/web"
   [tools/kwtherc]="platform/core platform/host"
   [tools/packaging]="$pc game shooting tools/packaging"
-  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay game scores app
-    tools/vorkadel-script"
+  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay platform/windows
+    game scores app tools/vorkadel-script"
 )
 # System headers that belong to a room or two; Windows' own only to the Windows room, whose
 # files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its

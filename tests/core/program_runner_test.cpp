@@ -43,5 +43,25 @@ TEST(ProgramRunner, TurnsEveryWayOutIntoOneOutcome) {
   }
 }
 
+TEST(ProgramRunner, ARunStartsAfreshOnceAndOnlyAfterTheDriver) {
+  struct Case {
+    std::size_t start;
+    bool restart;
+    bool afterDriver;
+    bool afresh;
+  };
+  const Case CASES[] = {
+      {0, true, true, true},  {0, true, false, false},  {0, false, false, false},
+      {1, true, true, false}, {1, false, false, false}, {5, true, true, false},
+  };
+  for (const Case& c : CASES) {
+    ProgramOutcome ended;
+    ended.restart = c.restart;
+    ended.afterDriver = c.afterDriver;
+    EXPECT_EQ(startsAfresh(c.start, ended), c.afresh)
+        << "start " << c.start << ", restart " << c.restart << ", after driver " << c.afterDriver;
+  }
+}
+
 }  // namespace
 }  // namespace vorkadel

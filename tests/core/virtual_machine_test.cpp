@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/keyboard.h"
 
 namespace vorkadel {
@@ -36,6 +38,18 @@ TEST(VirtualMachine, CountingCostsOneMicrosecondAPassAndNothingBelowOne) {
   EXPECT_EQ(vm.monotonicNs(), 0);
   vm.runCountingLoop(1500);
   EXPECT_EQ(vm.monotonicNs(), 1'500'000);
+}
+
+// Whatever it is charged, the clock's sum stays in range: it stops at its end.
+TEST(VirtualMachine, TheClockStopsAtItsEnd) {
+  VirtualMachine vm;
+  vm.waitUntil(VIRTUAL_CLOCK_END_NS - 1000);
+  vm.runCountingLoop(std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(vm.monotonicNs(), VIRTUAL_CLOCK_END_NS);
+  vm.waitUntil(std::numeric_limits<std::int64_t>::max());
+  vm.charge(ServiceCall::NoKey);
+  vm.advance(std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(vm.monotonicNs(), VIRTUAL_CLOCK_END_NS);
 }
 
 // The modelled cost holds whatever pace the calibration measured.

@@ -13,46 +13,12 @@
 #include "platform/replay/recording_system_calls.h"
 #include "platform/replay/replay_run.h"
 #include "tests/game/game_harness.h"
+#include "tests/game/recorded_replays.h"
 #include "tools/vorkadel-script/headless_game.h"
 #include "tools/vorkadel-script/replay_proof.h"
 
 namespace vorkadel {
 namespace {
-
-constexpr std::size_t RECORD_BYTES = 19;
-
-// A whole game played on the virtual machine through the recording wrappers.
-struct RecordedGame {
-  explicit RecordedGame(const PlayerPlan& plan = {}) {
-    folder.writeFile("VORKADEL.HS", std::string(6 * RECORD_BYTES, '\0'));
-    sink.write(replayHeader("test", 0));
-    playAlong(vm, plan, log);
-    vm.setDeadline(secondsNs(600));
-    ReplayRecorder recorder(sink);
-    ShotWatch watch;
-    RecordingMachine machine(vm, recorder, &watch);
-    RecordingSystemCalls calls(hostSystemCalls(), recorder);
-    Pc pc(machine, calls);
-    outcome = runProgramStart([&pc] { runVorkadel(pc); }, report);
-    machine.stop(outcome.restart, outcome.status);
-  }
-
-  TemporaryFolder folder;
-  VirtualMachine vm;
-  PlayerLog log;
-  MemoryReplaySink sink;
-  ProgramOutcome outcome;
-  std::ostringstream report;
-};
-
-Replay readWhole(std::span<const std::uint8_t> bytes) {
-  auto read = readReplay(bytes);
-  if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
-    ADD_FAILURE() << failure->message;
-    return {};
-  }
-  return std::get<Replay>(std::move(read));
-}
 
 struct Replayed {
   explicit Replayed(const Replay& replay) {
@@ -87,25 +53,6 @@ TEST(Replay, AWholeGameRecordedOnTheVirtualMachineReplaysBitForBit) {
   EXPECT_EQ(again.outcome.shots, shots);
   EXPECT_EQ(again.vm.toneLog(), game.vm.toneLog());
   EXPECT_EQ(again.vm.video().snapshot().pixels, game.vm.video().snapshot().pixels);
-}
-
-// What vorkadel-script --replay says of the bytes.
-struct Proof {
-  explicit Proof(std::span<const std::uint8_t> bytes) {
-    VirtualMachine machine;
-    status = proveReplayBytes(bytes, "run.vkr", machine, out, errors);
-  }
-  int status = -1;
-  std::ostringstream out;
-  std::ostringstream errors;
-};
-
-std::vector<std::uint8_t> versioned(std::vector<std::uint8_t> bytes) {
-  const std::vector<std::uint8_t> header = replayHeader("test", 0);
-  const std::vector<std::uint8_t> own = replayHeader(PROGRAM_VERSION_FOR_TESTS, 0);
-  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(header.size()));
-  bytes.insert(bytes.begin(), own.begin(), own.end());
-  return bytes;
 }
 
 // The bytes of shot 7's record changed: its points, then its total.
@@ -153,7 +100,8 @@ TEST(Replay, ACutReplayPlaysUpToItsCutAndSaysSoAtEveryLength) {
           << length << ": " << proof.errors.str();
       continue;
     }
-    EXPECT_EQ(proof.status, 0) << length << ": " << proof.out.str() << proof.errors.str();
+    EXPECT_EQ(proof.status, REPLAY_CUT_STATUS)
+        << length << ": " << proof.out.str() << proof.errors.str();
     EXPECT_NE(proof.out.str().find("the replay is cut"), std::string::npos)
         << length << ": " << proof.out.str();
   }
@@ -167,7 +115,8 @@ TEST(Replay, AWholeGameCutShowsTheShotsBeforeTheCut) {
   for (int part = 1; part <= 4; ++part) {
     const std::size_t length = bytes.size() * static_cast<std::size_t>(part) / 5;
     const Proof proof(std::span<const std::uint8_t>(bytes).first(length));
-    EXPECT_EQ(proof.status, 0) << length << ": " << proof.out.str() << proof.errors.str();
+    EXPECT_EQ(proof.status, REPLAY_CUT_STATUS)
+        << length << ": " << proof.out.str() << proof.errors.str();
     EXPECT_NE(proof.out.str().find("the replay is cut"), std::string::npos) << proof.out.str();
     std::istringstream lines(proof.out.str());
     std::size_t shots = 0;
@@ -183,7 +132,7 @@ TEST(Replay, AWholeGameCutShowsTheShotsBeforeTheCut) {
 }
 
 // A Hercules card without its driver: the recorded run runs the driver and starts afresh, so the
-// replay holds two starts, which prove as one run.
+// replay holds two starts, which prove as one run without running the driver again.
 TEST(Replay, ARunThatStartsTheDriverAfreshReplaysBothStarts) {
   TemporaryFolder folder;
   std::filesystem::copy_file(KWTHERC_BINARY, folder.path() / "KWTHERC.COM");
@@ -217,16 +166,11 @@ TEST(Replay, ARunThatStartsTheDriverAfreshReplaysBothStarts) {
   EXPECT_TRUE(replay.starts[1].herculesDriverResident);
   EXPECT_TRUE(replay.starts[1].startedAfterDriver);
   EXPECT_FALSE(replay.cut);
+  // Proving runs no program: what the driver did is the recorded fresh start's.
+  folder.writeScript("KWTHERC.COM", "echo ran > ran.txt\n");
   const Proof proof(sink.bytes());
   EXPECT_EQ(proof.status, 0) << proof.out.str() << proof.errors.str();
-}
-
-// Bytes behind this program's header.
-std::vector<std::uint8_t> withHeader(std::initializer_list<std::uint8_t> records,
-                                     const std::string& version = PROGRAM_VERSION_FOR_TESTS) {
-  std::vector<std::uint8_t> bytes = replayHeader(version, 0);
-  bytes.insert(bytes.end(), records.begin(), records.end());
-  return bytes;
+  EXPECT_FALSE(std::filesystem::exists("ran.txt"));
 }
 
 TEST(Replay, ABadFileGetsOneLineAndStatus2) {

@@ -86,6 +86,21 @@ TEST_F(TraceTest, WatcherReportsAToneThatCameAfterTheClockPassedItsStart) {
   EXPECT_NE(got[1].find(R"("ev":"tone_off","hz":500)"), std::string::npos) << got[1];
 }
 
+// A watched replay sounds its first tones before the window first looks.
+TEST_F(TraceTest, WatcherReportsTheTonesThatEndedBeforeItsFirstLook) {
+  ToneTimeline tones;
+  tones.append(10'000, 500, 2);
+  {
+    const auto trace = Trace::open(path_);
+    ToneWatcher watcher;
+    watcher.report(tones, 100'000'000, *trace);
+  }
+  const std::vector<std::string> got = lines(path_);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_NE(got[0].find(R"("t_us":10,"ev":"tone_on","hz":500)"), std::string::npos) << got[0];
+  EXPECT_NE(got[1].find(R"("ev":"tone_off","hz":500)"), std::string::npos) << got[1];
+}
+
 TEST(Trace, CannotOpenAFolderThatIsMissing) {
   EXPECT_FALSE(Trace::open("/nonexistent-folder/trace.jsonl"));
 }

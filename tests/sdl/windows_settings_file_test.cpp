@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/host/host_file.h"
 #include "platform/sdl/settings_file.h"
 #include "tests/support/temporary_folder.h"
 

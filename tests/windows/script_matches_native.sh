@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vorkadel-script.exe under wine against the native runner on the same key files: the same
 # pictures, text rows, tones, exit status and VORKADEL.HS, byte for byte, for the title and its
-# menu, a game played to its end, and Hercules with the driver's fresh start.
+# menu, a game played to its end, and Hercules with the driver's fresh start; and the proof of
+# a replay whose name is outside the code page.
 # Usage: script_matches_native.sh WINDOWS_RUNNER WINDOWS_KWTHERC NATIVE_RUNNER NATIVE_KWTHERC
 set -u
 work=$(mktemp -d)
@@ -50,4 +51,26 @@ for video in cga hercules; do
   compare_sides "$video"
   [ "$video" = cga ] || grep -q KWTHERC "$work/windows/out.txt" || fail "hercules: the driver did not run"
 done
+# A desktop game's replay named outside the code page: the same proof, read by its wide name.
+# The seed of the fuzzer holds its records; the header is this version's.
+seed="$(dirname "$0")/../../fuzz/corpus/replay/desktop_game"
+version=$("$3" --version | cut -d' ' -f2)
+replay="$work/łódź.vkr"
+{
+  printf 'VORKREPL\001'
+  printf "\\$(printf %03o "${#version}")"
+  printf '%s\000' "$version"
+  tail -c +2 "$seed"
+} > "$replay"
+for side in native windows; do
+  runner=$3
+  [ "$side" = windows ] && runner=$1
+  (cd "$work" && "$runner" --replay łódź.vkr > "proof-$side.txt" 2>&1; echo $? > "proof-$side.status")
+done
+[ "$(cat "$work/proof-native.status")" = 0 ] || fail "the native runner does not prove the replay"
+# The Windows runner's lines end in CR LF.
+tr -d '\r' < "$work/proof-windows.txt" | cmp -s "$work/proof-native.txt" - ||
+  fail "the proof of łódź.vkr differs: $(cat "$work/proof-windows.txt")"
+cmp -s "$work/proof-native.status" "$work/proof-windows.status" ||
+  fail "the proof of łódź.vkr ends with another status"
 echo "vorkadel-script.exe matches the native runner"

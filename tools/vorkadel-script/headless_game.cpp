@@ -36,13 +36,18 @@ DriverFolderOfTheRun::~DriverFolderOfTheRun() {
 
 int runHeadlessVorkadel(VirtualMachine& machine, std::ostream& report) {
   const DriverFolderOfTheRun driverFolder;
-  for (;;) {
+  for (std::size_t start = 0;; ++start) {
     if (machine.adapter() == VideoAdapter::Hercules) {
       machine.setHerculesDriverResident(herculesDriverResident());
     }
     Pc pc(machine);
     const ProgramOutcome outcome = runProgramStart([&pc] { runVorkadel(pc); }, report);
     if (!outcome.restart) return outcome.status;
+    if (!startsAfresh(start, outcome)) {
+      report << "VORKADEL: " << outcome.executable
+             << " starts afresh only once, after the driver\n";
+      return MISSING_EXECUTABLE_STATUS;
+    }
     machine.setStartedAfterDriver(outcome.afterDriver);
     if (!findDosName(outcome.executable)) {
       report << "VORKADEL: cannot start " << outcome.executable

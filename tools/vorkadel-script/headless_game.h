@@ -24,7 +24,8 @@ class DriverFolderOfTheRun {
   std::string folder_;
 };
 
-// Status of a fresh start whose executable is not in the current directory.
+// Status of a fresh start that cannot be made: its executable is not in the current directory,
+// or the run has made its one fresh start.
 inline constexpr int MISSING_EXECUTABLE_STATUS = 1;
 
 // Runs VORKADEL on the machine and returns its exit status. A fresh start (after the driver

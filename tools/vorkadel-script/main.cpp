@@ -7,9 +7,11 @@
 
 #include "program_version.h"
 #include "tools/vorkadel-script/headless_game.h"
+#include "tools/vorkadel-script/replay_info.h"
 #include "tools/vorkadel-script/replay_proof.h"
 #include "tools/vorkadel-script/script_options.h"
 #include "tools/vorkadel-script/script_outputs.h"
+#include "tools/vorkadel-script/script_words.h"
 
 namespace vorkadel {
 namespace {
@@ -68,7 +70,7 @@ int runScript(const ScriptOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace vorkadel;
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = scriptWords(argc, argv);
   auto parsed = parseScriptOptions(args);
   if (const auto* failure = std::get_if<ScriptError>(&parsed)) return usageError(failure->message);
   const ScriptOptions& options = std::get<ScriptOptions>(parsed);
@@ -79,6 +81,9 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "vorkadel-script " << PROGRAM_VERSION << '\n';
     return 0;
+  }
+  if (!options.replayInfoPath.empty()) {
+    return printReplayInfo(options.replayInfoPath, std::cout, std::cerr);
   }
   return runScript(options);
 }

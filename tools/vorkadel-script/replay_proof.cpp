@@ -3,43 +3,35 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
-#include <iterator>
 #include <ostream>
 #include <vector>
 
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
 #include "platform/replay/replay_run.h"
+#include "platform/replay/replay_source.h"
 #include "platform/video/screen_picture.h"
 #include "program_version.h"
 #include "scores/high_score_file.h"
-#include "tools/vorkadel-script/headless_game.h"
 
 namespace vorkadel {
 
 namespace {
 
-std::string utcText(std::uint64_t unixSeconds) {
-  const auto seconds = static_cast<std::time_t>(std::min<std::uint64_t>(unixSeconds, 1ull << 40));
-  const std::tm* parts = std::gmtime(&seconds);
-  if (parts == nullptr) return "?";
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", parts);
-  return text;
-}
-
-// Each game on one line: its shots' points in order, then the total after the last.
-void printGames(const std::vector<ShotOutcome>& shots, std::ostream& out) {
+// Each game on one line: its shots' points in order, then the total after the last. A game of
+// fewer shots was left by the player, or, the last of a cut replay, cut.
+void printGames(const std::vector<ShotOutcome>& shots, bool cut, std::ostream& out) {
   for (std::size_t first = 0; first < shots.size();) {
     std::size_t end = first;
     while (end < shots.size() && shots[end].game == shots[first].game) ++end;
     out << "game " << shots[first].game << ':';
     for (std::size_t i = first; i < end; ++i) out << ' ' << shots[i].points;
     out << "  total " << shots[end - 1].total;
-    if (end - first < SHOTS_PER_GAME) out << " (abandoned after " << end - first << " shots)";
+    if (end - first < SHOTS_PER_GAME) {
+      out << ((cut && end == shots.size()) ? " (cut after " : " (abandoned after ") << end - first
+          << " shots)";
+    }
     out << '\n';
     first = end;
   }
@@ -70,58 +62,53 @@ void printStoredTable(const std::vector<WrittenFile>& written, std::ostream& out
   }
 }
 
-}  // namespace
-
-int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
-                     VirtualMachine& machine, std::ostream& out, std::ostream& errors) {
-  auto read = readReplay(bytes);
+int proveReplay(const std::variant<Replay, ReplayFileError>& read, const std::string& name,
+                VirtualMachine& machine, std::ostream& out, std::ostream& errors) {
   if (const auto* failure = std::get_if<ReplayFileError>(&read)) {
     errors << "vorkadel-script: " << name << ": " << failure->message << '\n';
     return REPLAY_BAD_FILE_STATUS;
   }
   const Replay& replay = std::get<Replay>(read);
-  if (replay.programVersion != PROGRAM_VERSION) {
-    errors << "vorkadel-script: " << name << ": a replay of VORKADEL " << replay.programVersion
-           << ", not of this VORKADEL " << PROGRAM_VERSION << ", which cannot prove it\n";
-    return REPLAY_BAD_FILE_STATUS;
-  }
   out << "replay of VORKADEL " << replay.programVersion << ", recorded "
       << utcText(replay.startedAt_unixSeconds) << '\n';
-  // A run that started the Hercules driver runs it again: its marker is this proof's alone.
-  const DriverFolderOfTheRun driverFolder;
   ShotWatch watch;
   const ReplayOutcome outcome = runReplay(
       replay, machine, &watch, ReplayMode::Prove, [](Pc& pc) { runVorkadel(pc); }, errors);
-  printGames(outcome.shots, out);
+  const bool cut = outcome.stopped && outcome.stopped->cut;
+  printGames(outcome.shots, cut, out);
   printStoredTable(outcome.written, out);
   if (const std::optional<std::string> difference = firstDifference(replay, outcome)) {
     out << "the replay differs from the recorded run: " << *difference << '\n';
     return REPLAY_DIFFERS_STATUS;
   }
-  if (outcome.stopped) {
-    out << "the replay is cut (" << outcome.stopped->what
-        << "): proven up to there, every total and stored table as recorded\n";
-  } else {
-    out << "proven: every total and the stored table as recorded\n";
+  if (cut) {
+    out << "the replay is cut at " << outcome.stopped->what
+        << ": proven up to there, every claim before the cut as recorded\n";
+    return REPLAY_CUT_STATUS;
   }
+  out << "proven: every answer used, every total, stored table and end as recorded\n";
   return REPLAY_PROVEN_STATUS;
+}
+
+}  // namespace
+
+std::string utcText(std::uint64_t unixSeconds) {
+  const auto seconds = static_cast<std::time_t>(std::min<std::uint64_t>(unixSeconds, 1ull << 40));
+  const std::tm* parts = std::gmtime(&seconds);
+  if (parts == nullptr) return "?";
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", parts);
+  return text;
+}
+
+int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
+                     VirtualMachine& machine, std::ostream& out, std::ostream& errors) {
+  return proveReplay(replayOfBytes(bytes), name, machine, out, errors);
 }
 
 int proveReplayFile(const std::string& path, VirtualMachine& machine, std::ostream& out,
                     std::ostream& errors) {
-  std::error_code failure;
-  const std::uintmax_t size = std::filesystem::file_size(path, failure);
-  std::ifstream file(path, std::ios::binary);
-  if (failure || !file) {
-    errors << "vorkadel-script: cannot read the replay " << path << '\n';
-    return REPLAY_BAD_FILE_STATUS;
-  }
-  if (size > LARGEST_REPLAY_BYTES) {
-    errors << "vorkadel-script: " << path << ": too large for a replay (" << size << " bytes)\n";
-    return REPLAY_BAD_FILE_STATUS;
-  }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  return proveReplayBytes(bytes, path, machine, out, errors);
+  return proveReplay(loadReplayFile(path), path, machine, out, errors);
 }
 
 }  // namespace vorkadel

@@ -14,14 +14,16 @@ namespace vorkadel {
 inline constexpr int REPLAY_PROVEN_STATUS = 0;
 inline constexpr int REPLAY_DIFFERS_STATUS = 1;
 inline constexpr int REPLAY_BAD_FILE_STATUS = 2;
-// A day of play and more (a game's replay takes some 6 KB); a larger file is refused unread, so
-// that no file keeps the replay busy for more than a minute or so.
-inline constexpr std::uintmax_t LARGEST_REPLAY_BYTES = 16u << 20;
+// A cut replay (a killed game) whose every claim up to its cut holds: not a whole run.
+inline constexpr int REPLAY_CUT_STATUS = 3;
 
 // Prints each game's shots and total, the stored high-score table and the verdict on `out`;
 // one line on `errors` for a file that cannot be proved. Returns one of the statuses above.
 int proveReplayBytes(std::span<const std::uint8_t> bytes, const std::string& name,
                      VirtualMachine& machine, std::ostream& out, std::ostream& errors);
+// The moment in UTC, as a replay's header gives it.
+std::string utcText(std::uint64_t unixSeconds);
+
 int proveReplayFile(const std::string& path, VirtualMachine& machine, std::ostream& out,
                     std::ostream& errors);
 

@@ -49,11 +49,13 @@ std::optional<ScriptError> applyOption(ScriptOptions& options, const std::string
     const auto output = parseTimedOutput(value);
     if (!output) return bad();
     (name == "--snapshot" ? options.snapshots : options.texts).push_back(*output);
-  } else if (name == "--keys" || name == "--tones" || name == "--replay") {
+  } else if (name == "--keys" || name == "--tones" || name == "--replay" ||
+             name == "--replay-info") {
     if (value.empty()) return bad();
-    (name == "--keys"    ? options.keysPath
-     : name == "--tones" ? options.tonesPath
-                         : options.replayPath) = value;
+    (name == "--keys"     ? options.keysPath
+     : name == "--tones"  ? options.tonesPath
+     : name == "--replay" ? options.replayPath
+                          : options.replayInfoPath) = value;
   } else {
     return ScriptError{"unknown option: " + name};
   }
@@ -162,13 +164,19 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
                            instead of keys: prints each game's 25 shots' points and total
                            and the high-score table it stored, and proves them against what
                            the recorded run showed and stored; no file is read or written
+                           and no program is run
+  --replay-info FILE       print what the replay says of itself (the program's version, the
+                           format, when it was recorded, its length, each start's adapter and
+                           driver, the games and totals it claims) without proving it
   --help                   this text
   --version                the program's version
 
 Times are seconds of virtual time from the program's start. The exit status is the program's
 own, 124 when --until stopped it, 2 for a bad command line or key file. With --replay: 0 when
-every total and the stored table are as recorded (a cut replay: up to its cut), 1 with the
-first difference, 2 for a file that is not a replay of this version of the program.
+the whole recording replayed, every answer in it was used, and every total, the stored table
+and each end are as recorded; 1 with the first difference, or a claim the replay does not
+reach; 2 for a file that is not a replay of this version of the program; 3 for a cut replay
+(a killed game) whose claims up to its cut hold.
 )";
 
 }  // namespace vorkadel

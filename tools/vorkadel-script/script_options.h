@@ -28,8 +28,9 @@ struct ScriptOptions {
   std::string keysPath;  // empty: no keys
   std::vector<TimedOutput> snapshots;
   std::vector<TimedOutput> texts;
-  std::string tonesPath;   // empty: no tone file
-  std::string replayPath;  // empty: the game itself, with the keys; else the recorded run
+  std::string tonesPath;       // empty: no tone file
+  std::string replayPath;      // empty: the game itself, with the keys; else the recorded run
+  std::string replayInfoPath;  // not empty: only what that replay says of itself
   bool help = false;
   bool version = false;
 };

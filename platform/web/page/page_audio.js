@@ -22,8 +22,11 @@ var VorkadelAudio = (() => {
     master.connect(speaker).connect(audio.destination);
     applyVolume();
   }
+  // The settings' volume runs from 0 to the program's loudest; it is known once the program's
+  // facts are.
   function applyVolume() {
-    if (master) master.gain.value = settings.mute ? 0 : (LOUDEST * settings.volume) / 100;
+    const loudest = VorkadelFacts.loudestVolume;
+    if (master && loudest) master.gain.value = settings.mute ? 0 : (LOUDEST * settings.volume) / loudest;
   }
   function audioTime(ms) {
     return audio.currentTime + (ms - performance.now()) / 1000 + (audio.baseLatency || 0);

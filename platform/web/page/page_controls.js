@@ -56,6 +56,11 @@ var VorkadelPage = (() => {
     Object.assign(settings, chosen, settings.keptSound());
     showSound();
   }
+  // The program's facts, before it starts; the volume control reaches as far as the program's.
+  function takeFacts(given) {
+    VorkadelFacts.take(given);
+    volume.max = VorkadelFacts.loudestVolume;
+  }
   function warn(text) {
     console.warn(text);
     note({ ev: 'warning', text });
@@ -76,7 +81,8 @@ var VorkadelPage = (() => {
       if (!file || (await VorkadelReplay.showFile(file)) !== null) return;
       let bytes = file;
       try {
-        if (file.size <= 114) bytes = await file.arrayBuffer();
+        await VorkadelFacts.known;
+        if (file.size <= VorkadelFacts.highScoreFileBytes) bytes = await file.arrayBuffer();
       } catch (error) {
         status.textContent = 'Not imported: the file ' + file.name + ' cannot be read (' + error.message + ').';
         return;
@@ -123,6 +129,6 @@ var VorkadelPage = (() => {
     lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
     storeFile: VorkadelFolder.storeFile,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
-    warn, nameEditing: VorkadelTouch.nameEditing,
+    warn, nameEditing: VorkadelTouch.nameEditing, takeFacts,
   };
 })();

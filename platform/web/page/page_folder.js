@@ -6,19 +6,18 @@
 var VorkadelFolder = (() => {
   const FOLDER = '/vorkadel';
   const HIGH_SCORES = FOLDER + '/VORKADEL.HS';
-  // What a VORKADEL.HS can be: six records of 19 bytes, or fewer bytes (an empty file is a
-  // fresh table; records cut short read as zero bytes).
-  const HIGH_SCORE_BYTES = 114;
-  const LOCK_WAIT_MS = 1000;  // as the machine's table lock waits
+  // What a VORKADEL.HS can be, and how long the table lock waits, as the program says.
+  const facts = VorkadelFacts;
   // The game looks for its own program and the driver in its folder; in the page both are
   // built in, and these files only say so.
   const PROGRAM_FILES = { 'VORKADEL.EXE': 'VORKADEL in this page\n', 'KWTHERC.COM': 'KWTHERC built into this page\n' };
   const DRIVER_MARKER = 'vorkadel-hercules-driver';
-  // IDBFS's database is named after the mount point; a file is the record
-  // { timestamp, mode, contents } under its path.
-  const STORE = 'FILE_DATA';
-  const DATABASE_VERSION = 21;
-  const FILE_MODE = 0o100666;
+  // IDBFS keeps the folder in a database named after the mount point, which its first
+  // FS.syncfs makes, with one store that holds each file as { timestamp, mode, contents } under
+  // its path. The page reads and writes a file there itself: FS.syncfs reads the whole store
+  // before it writes, which a page being closed never finishes, and in the Emscripten of this
+  // Debian version a write the browser refuses later (a full storage) never calls back. The
+  // database's version and its store's name are taken as IDBFS made them.
   // The answers to the machine (page_system_calls.cpp).
   const LOCKED = 0, WAITED_OUT = 1, NO_LOCK = 2;
   const STORED = 0, NO_ROOM = 1, NOT_STORED = 2;
@@ -28,6 +27,7 @@ var VorkadelFolder = (() => {
   let folderOpen = false;
   const folderReady = new Promise((resolve) => (folderOpened = resolve));
   let database = null;
+  let storeName = '';
   // Every tab's copy follows what any tab stores: even a save made while its page is being
   // closed, when nothing stored can be read any more, places its entry into the latest table.
   const folderNews = typeof BroadcastChannel === 'function' ? new BroadcastChannel('VORKADEL ' + FOLDER) : null;
@@ -47,15 +47,15 @@ var VorkadelFolder = (() => {
     });
   }
   async function readStored(path) {
-    const entry = await request(database.transaction([STORE], 'readonly').objectStore(STORE).get(path));
+    const entry = await request(database.transaction([storeName], 'readonly').objectStore(storeName).get(path));
     return entry ? entry.contents : null;
   }
   // Resolves once the browser has committed the file; with onlyIfMissing a stored file is kept.
   function writeStored(path, contents, onlyIfMissing) {
     return new Promise((resolve, reject) => {
-      const transaction = database.transaction([STORE], 'readwrite');
-      const store = transaction.objectStore(STORE);
-      const entry = { timestamp: new Date(), mode: FILE_MODE, contents };
+      const transaction = database.transaction([storeName], 'readwrite');
+      const store = transaction.objectStore(storeName);
+      const entry = { timestamp: new Date(), mode: FS.stat(path).mode, contents };
       if (onlyIfMissing) {
         store.add(entry, path).onerror = (event) => event.preventDefault();
       } else {
@@ -144,8 +144,12 @@ var VorkadelFolder = (() => {
       resolve();
     }));
     try {
-      database = await request(indexedDB.open(FOLDER, DATABASE_VERSION));
+      database = await request(indexedDB.open(FOLDER));
+      storeName = database.objectStoreNames[0];
+      if (database.objectStoreNames.length !== 1) throw new Error('the game folder is not as IDBFS keeps it');
     } catch (e) {
+      if (database) database.close();
+      database = null;
       console.error('VORKADEL: the game folder cannot be stored:', e);
     }
     // What a first visit lacks; another tab's first visit may store it at the same moment.
@@ -165,7 +169,7 @@ var VorkadelFolder = (() => {
 
   async function withTableLock(exclusive, work) {
     let release = null;
-    await takeLock(HIGH_SCORES, exclusive, LOCK_WAIT_MS, (r) => (release = r));
+    await takeLock(HIGH_SCORES, exclusive, facts.tableLockWaitMs, (r) => (release = r));
     try {
       return await work();
     } finally {
@@ -179,18 +183,20 @@ var VorkadelFolder = (() => {
       return new Uint8Array(FS.readFile(HIGH_SCORES));
     });
   }
-  // The bytes of a file the game can read, or null.
+  // The bytes of a file the game can read (the whole table or less: an empty file is a fresh
+  // table, records cut short read as zero bytes), or null.
   function highScoreTable(bytes) {
     let view = null;
     if (bytes instanceof ArrayBuffer) view = new Uint8Array(bytes);
     else if (bytes instanceof Uint8Array) view = bytes;
-    return view && view.byteLength <= HIGH_SCORE_BYTES ? view.slice() : null;
+    return view && view.byteLength <= facts.highScoreFileBytes ? view.slice() : null;
   }
   // Resolves to the number of bytes stored; rejects, changing nothing, with a sentence for the
   // player.
   async function importHighScores(bytes) {
+    await facts.known;
     const table = highScoreTable(bytes);
-    if (!table) throw new Error('Not imported: a high-score file holds at most ' + HIGH_SCORE_BYTES + ' bytes.');
+    if (!table) throw new Error('Not imported: a high-score file holds at most ' + facts.highScoreFileBytes + ' bytes.');
     await folderReady;
     await withTableLock(true, async () => {
       if ((await store(HIGH_SCORES, table)) !== STORED) throw new Error('Not imported: the browser did not store the high scores.');

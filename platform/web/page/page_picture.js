@@ -5,9 +5,6 @@
 
 var VorkadelPicture = (() => {
   const LIT = 255;
-  // A 4:3 picture 0.24 m wide: the width's pixels over 0.24 m, the height's over 0.18 m.
-  const WIDTH_PER_METRE_DIVISOR = 24;
-  const HEIGHT_PER_METRE_DIVISOR = 18;
 
   const CRC_TABLE = (() => {
     const table = new Uint32Array(256);
@@ -63,14 +60,16 @@ var VorkadelPicture = (() => {
   }
   // A Promise of the PNG's bytes.
   async function png() {
+    await VorkadelFacts.known;
     const size = VorkadelScreen.size();
     const width = size.width;
     const height = size.height;
+    // The monitor's shape, as the program says for a picture of this size.
+    const aspect = VorkadelFacts.pictureAspects.find((a) => a.width === width && a.height === height);
     const parts = [
       new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]),
       chunk('IHDR', fields([4, 4, 1, 1, 1, 1, 1], [width, height, 8, 0, 0, 0, 0])),
-      chunk('pHYs', fields([4, 4, 1], [Math.floor((width * 100) / WIDTH_PER_METRE_DIVISOR),
-                                       Math.floor((height * 100) / HEIGHT_PER_METRE_DIVISOR), 1])),
+      chunk('pHYs', fields([4, 4, 1], [aspect.xPerMetre, aspect.yPerMetre, 1])),
       chunk('IDAT', await deflate(scanlines(width, height))),
       chunk('IEND', new Uint8Array(0)),
     ];

@@ -4,14 +4,13 @@
 
 var VorkadelScreen = (() => {
   const settings = VorkadelSettings;
+  const facts = VorkadelFacts;
   const note = VorkadelLog.note;
-  // The colour of a lit pixel: CGA white (text light grey); a Hercules card's monochrome
-  // monitor in its phosphor's colour, the text a little dimmer.
-  const PHOSPHORS = { white: [235, 235, 225], amber: [255, 176, 0], green: [64, 255, 64] };
+  // The colour of a lit pixel on the monitor of the settings, as the program says.
   function litColour(textMode) {
-    if (!settings.hercules) return textMode ? [170, 170, 170] : [255, 255, 255];
-    const colour = PHOSPHORS[settings.monitor];
-    return textMode ? colour.map((c) => Math.floor((c * 192) / 256)) : colour;
+    const colours = facts.litColours;
+    const monitor = settings.hercules ? colours.hercules[settings.monitor] : colours.cga;
+    return textMode ? monitor.text : monitor.graphics;
   }
 
   // The native picture as the page last painted it (the canvas's backing store is drawn from
@@ -22,7 +21,10 @@ var VorkadelScreen = (() => {
   let cells = new Uint8Array(0);
   function screenText() {
     const rows = [];
-    for (let row = 0; row < 25; ++row) rows.push(String.fromCharCode.apply(null, cells.subarray(row * 80, row * 80 + 80)));
+    const columns = facts.textColumns;
+    for (let row = 0; row < facts.textRows; ++row) {
+      rows.push(String.fromCharCode.apply(null, cells.subarray(row * columns, (row + 1) * columns)));
+    }
     return rows;
   }
   // The picture last painted (any value but 0 is lit) and its lit colour.
@@ -91,7 +93,8 @@ var VorkadelScreen = (() => {
 
   // The native picture's pixels (RGBA), null before the first.
   const image = () => frame;
-  // Its size, the CGA's until the first picture.
-  const size = () => (frame ? { width: frame.width, height: frame.height } : { width: 640, height: 200 });
+  // Its size, the text mode's until the first picture (none before the program's facts).
+  const size = () => (frame ? { width: frame.width, height: frame.height }
+    : facts.firstPicture || { width: 0, height: 0 });
   return { present, screenText, canvas, image, size };
 })();

@@ -18,7 +18,8 @@ var VorkadelSettings = (() => {
     }
     const address = new URLSearchParams(location.search);
     const sound = {};
-    if (!address.has('volume') && Number.isInteger(kept.volume) && kept.volume >= 0 && kept.volume <= 100) {
+    const loudest = VorkadelFacts.loudestVolume;
+    if (!address.has('volume') && Number.isInteger(kept.volume) && kept.volume >= 0 && kept.volume <= loudest) {
       sound.volume = kept.volume;
     }
     if (!address.has('mute') && typeof kept.mute === 'boolean') sound.mute = kept.mute;

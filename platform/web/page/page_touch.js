@@ -11,7 +11,7 @@ var VorkadelTouch = (() => {
   const screenText = VorkadelScreen.screenText;
   const screenBox = document.getElementById('screen-box');
   const nameField = document.getElementById('name-field');
-  const TEXT_ROWS = 25;
+  const facts = VorkadelFacts;
 
   // A key press sent from the picture, where the game's keys belong: true when the game took it.
   function press(key) {
@@ -33,7 +33,7 @@ var VorkadelTouch = (() => {
 
   // The element that shows the picture: the largest canvas or image in the screen box, whichever
   // draws it. A point maps through its bounding box onto the native picture and its text rows
-  // (a Hercules row starts at pixel floor((r - 1) x 348 / 25)).
+  // (in a picture h pixels high, of n rows, row r starts at pixel floor((r - 1) x h / n)).
   function displayedPicture() {
     let shown = canvas;
     let largest = 0;
@@ -50,26 +50,27 @@ var VorkadelTouch = (() => {
     const box = displayedPicture().getBoundingClientRect();
     const across = (clientX - box.left) / box.width;
     const down = (clientY - box.top) / box.height;
-    if (!(across >= 0 && across < 1 && down >= 0 && down < 1)) return null;
+    if (!(across >= 0 && across < 1 && down >= 0 && down < 1) || !facts.ready) return null;
     const height = VorkadelScreen.size().height;
     const y = Math.floor(down * height);
-    let row = TEXT_ROWS;
-    while (row > 1 && Math.floor(((row - 1) * height) / TEXT_ROWS) > y) --row;
+    const rows = facts.textRows;
+    let row = rows;
+    while (row > 1 && Math.floor(((row - 1) * height) / rows) > y) --row;
     return row;
   }
 
   // A tap on the title's menu is the digit of the line tapped, and elsewhere on the title
   // nothing; on every other screen it is SPACE, which fires while the dot runs and is a key
-  // like any other where the game waits for ESC. The menu is known by its three lines, each a
-  // digit and a point at column 31 of rows 15 to 17.
-  const MENU = [[15, '1'], [16, '2'], [17, '9']];
+  // like any other where the game waits for ESC. The menu is known by its lines, each its
+  // key and a point where the program says.
   function tapKey(row) {
     const text = screenText();
-    const menuShown = text.length === TEXT_ROWS &&
-      MENU.every(([line, digit]) => text[line - 1].substr(30, 2) === digit + '.');
+    const menu = facts.titleMenu;
+    const menuShown = text.length === facts.textRows &&
+      menu.every((line) => text[line.row - 1].substr(line.column - 1, 2) === line.key + '.');
     if (!menuShown) return ' ';
-    const line = MENU.find(([r]) => r === row);
-    return line ? line[1] : null;
+    const line = menu.find((l) => l.row === row);
+    return line ? line.key : null;
   }
 
   // While a name is typed, a tap brings up the system's keyboard instead: from its click, which

@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
-#include "platform/sdl/settings_file.h"
+#include "platform/host/host_file.h"
 
 namespace vorkadel {
 
@@ -23,7 +24,7 @@ struct OpenFile {
 
 }  // namespace
 
-HostFileText readHostFile(const std::string& path, std::size_t mostBytes) {
+HostFileText readHostFile(const std::string& path, std::size_t mostBytes, HostFileLength longer) {
   HostFileText file;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
@@ -38,7 +39,13 @@ HostFileText readHostFile(const std::string& path, std::size_t mostBytes) {
   }
   file.regular = S_ISREG(status.st_mode);
   if (!file.regular) return file;
-  file.text.resize(mostBytes);
+  const bool refuseLonger = longer == HostFileLength::Refuse;
+  if (refuseLonger && static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+    file.tooLong = true;
+    return file;
+  }
+  // One byte more tells a file that has grown since fstat.
+  file.text.resize(refuseLonger ? mostBytes + 1 : mostBytes);
   std::size_t length = 0;
   while (length < file.text.size()) {
     const ssize_t got = ::read(fd, file.text.data() + length, file.text.size() - length);
@@ -51,7 +58,8 @@ HostFileText readHostFile(const std::string& path, std::size_t mostBytes) {
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
   }
-  file.text.resize(length);
+  file.tooLong = refuseLonger && length > mostBytes;
+  file.text.resize(file.tooLong ? 0 : length);
   return file;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/machine.h"
-#include "platform/sdl/settings.h"
+#include "platform/settings/machine_settings.h"
 
 namespace vorkadel {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/monitor_colours.h"
+#include "platform/settings/monitor_colours.h"
 
 namespace vorkadel {
 

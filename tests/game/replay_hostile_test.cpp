@@ -1,0 +1,117 @@
+// Hostile and unlucky replays: each gets its status and one line that says what it is.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/main_loop.h"
+#include "platform/replay/replay_run.h"
+#include "platform/replay/replay_source.h"
+#include "tests/game/recorded_replays.h"
+#include "tests/support/forged_replays.h"
+#include "tools/vorkadel-script/replay_proof.h"
+
+namespace vorkadel {
+namespace {
+
+using test::ReplayBytes;
+
+ReplayBytes twentyFiveClaimedShots() {
+  ReplayBytes forged = withHeader({1, 0, 0, 0, 7});
+  for (std::uint8_t shot = 1; shot <= 25; ++shot) {
+    ReplayEncoder record;
+    record.tag(ReplayTag::Shot);
+    record.number(1);
+    record.signedNumber(shot);
+    record.signedNumber(10);
+    record.signedNumber(10 * shot);
+    forged.insert(forged.end(), record.bytes().begin(), record.bytes().end());
+  }
+  return forged;
+}
+
+TEST(HostileReplay, EachGetsItsStatusAndOneLine) {
+  RecordedGame recorded;
+  const ReplayBytes game = versioned(recorded.sink.bytes());
+  const ReplayBytes header = withHeader({});
+  // A calibration that finds every run 1 ns long doubles its first run of 10 000 passes 17
+  // times, then times 4 more runs.
+  const ReplayBytes tinyCalibration = test::withTinyCalibration(game, 1 + 17 + 4);
+  VirtualMachineSettings slowCounting;
+  slowCounting.costs.countingStep_ns = NS_PER_SECOND;
+  struct Case {
+    const char* what;
+    ReplayBytes bytes;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"the whole game", game, REPLAY_PROVEN_STATUS, "proven: every answer used"},
+      // What the replayed program writes, not what the recording says it wrote, is compared.
+      {"a table stored in another file than the program's",
+       test::withChangedWrite(game, test::ClaimedWrite::OtherFile), REPLAY_DIFFERS_STATUS,
+       "write 1 to WORKADEL.HS: the replay stores other bytes than the recording"},
+      {"a table other than the one the program stores",
+       test::withChangedWrite(game, test::ClaimedWrite::OtherByte), REPLAY_DIFFERS_STATUS,
+       "write 1 to VORKADEL.HS: the replay stores other bytes than the recording"},
+      // A moment the program never sees, which was read between the clock's readings around it.
+      {"a key's moment after the readings that follow it",
+       test::withFirstKeyLater(game, 3'000'000'000), REPLAY_DIFFERS_STATUS,
+       "lies outside the clock readings around it"},
+      {"claims with no answers behind them", twentyFiveClaimedShots(), REPLAY_DIFFERS_STATUS,
+       "game 1, shot 1, which the recording shows: the recording's answers end before this "
+       "claim of it"},
+      {"answers the run never asks for", test::withUnaskedAnswers(game, 5000),
+       REPLAY_DIFFERS_STATUS,
+       "start 1: the recording holds 5000 monotonic clock readings more than the run asks for"},
+      {"a killed game", test::cutWithIdle(game, game.size() / 2, 0), REPLAY_CUT_STATUS,
+       "the replay is cut at start 1, service call "},
+      {"a game whose end was not written", test::withoutEnd(game), REPLAY_CUT_STATUS,
+       "the replay is cut at the end of start 1"},
+      {"a fresh start after the fresh start", test::chainedStarts(header, 3),
+       REPLAY_BAD_FILE_STATUS, "a start of the program that no run makes"},
+      {"a fresh start after the end", test::chainedStarts(header, 1000), REPLAY_BAD_FILE_STATUS,
+       "a start of the program that no run makes"},
+      // Every step of the aim dot then waits as long as 2^31 passes take, which on a machine of
+      // a second a pass sums beyond 64 bits within a few steps.
+      {"a tiny calibration, then an idle at the aim",
+       test::cutWithIdle(tinyCalibration, test::firstShotAt(tinyCalibration), 100),
+       REPLAY_CUT_STATUS, "the replay is cut at start 1, service call "},
+      {"an idle of more service calls than a replay may hold",
+       test::cutWithIdle(game, game.size() / 2, LARGEST_REPLAY_BYTES - game.size()),
+       REPLAY_BAD_FILE_STATUS, "more service calls than a replay may hold"},
+      {"too large", ReplayBytes(LARGEST_REPLAY_BYTES + 1, 0), REPLAY_BAD_FILE_STATUS,
+       "too large for a replay"},
+  };
+  for (const Case& hostile : cases) {
+    const Proof proof(hostile.bytes, slowCounting);
+    const std::string said = proof.out.str() + proof.errors.str();
+    EXPECT_EQ(proof.status, hostile.status) << hostile.what << ": " << said;
+    EXPECT_NE(said.find(hostile.says), std::string::npos) << hostile.what << ": " << said;
+    const std::string verdict = hostile.status == REPLAY_BAD_FILE_STATUS ? proof.errors.str() : "";
+    if (hostile.status == REPLAY_BAD_FILE_STATUS) {
+      EXPECT_EQ(std::count(verdict.begin(), verdict.end(), '\n'), 1)
+          << hostile.what << ": " << said;
+    }
+  }
+}
+
+// A watched replay waits for the run's moments; a clock a year ahead is waited for in steps that
+// the viewer's ESC ends.
+TEST(HostileReplay, TheViewerEndsAWatchedReplaysLongWait) {
+  RecordedGame recorded;
+  const Replay replay =
+      readWhole(test::withClockAhead(recorded.sink.bytes(), NS_PER_SECOND * 86'400 * 365));
+  VirtualMachine viewer;
+  viewer.scheduleKey(5 * NS_PER_SECOND, PcKey::plain(27));
+  std::ostringstream report;
+  const ReplayOutcome watched = runReplay(
+      replay, viewer, nullptr, ReplayMode::Watch, [](Pc& pc) { runVorkadel(pc); }, report);
+  EXPECT_FALSE(watched.stopped) << watched.stopped->what;
+  ASSERT_EQ(watched.endings.size(), 1u);
+  EXPECT_EQ(watched.endings[0].status, 0);
+  EXPECT_LT(viewer.monotonicNs(), 60 * NS_PER_SECOND);
+}
+
+}  // namespace
+}  // namespace vorkadel

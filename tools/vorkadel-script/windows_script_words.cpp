@@ -1,0 +1,10 @@
+#include "platform/windows/wide_arguments.h"
+#include "tools/vorkadel-script/script_words.h"
+
+namespace vorkadel {
+
+std::vector<std::string> scriptWords(int /*argc*/, char** /*argv*/) {
+  return commandLineWords();
+}
+
+}  // namespace vorkadel
