@@ -63,20 +63,16 @@ void Trace::line(std::int64_t at_ns, const std::string& fields) {
 }
 
 void ToneWatcher::report(const ToneTimeline& tones, std::int64_t now_ns, Trace& trace) {
-  if (!reported_) {
-    reported_ = Reported{now_ns, now_ns};
-    return;
-  }
   // A stretch not read now is reported at the next call.
   if (!tones.readRecent(recent_)) return;
   for (const ScheduledTone& tone : recent_.view()) {
-    if (tone.start_ns > reported_->start_ns && tone.start_ns <= now_ns) {
+    if (tone.start_ns > reported_.start_ns && tone.start_ns <= now_ns) {
       trace.tone(tone.start_ns, true, tone);
-      reported_->start_ns = tone.start_ns;
+      reported_.start_ns = tone.start_ns;
     }
-    if (tone.end_ns > reported_->end_ns && tone.end_ns <= now_ns) {
+    if (tone.end_ns > reported_.end_ns && tone.end_ns <= now_ns) {
       trace.tone(tone.end_ns, false, tone);
-      reported_->end_ns = tone.end_ns;
+      reported_.end_ns = tone.end_ns;
     }
   }
 }

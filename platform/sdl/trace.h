@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "platform/core/pc_key.h"
@@ -41,16 +41,17 @@ class Trace {
 class ToneWatcher {
  public:
   // Every start and end up to now that is later than the last one reported, so that a tone
-  // the game thread published only after the clock had passed its start is reported too; the
-  // first call only sets where to begin. Any thread: it reads the tones the game published.
+  // the game thread published only after the clock had passed its start is reported too, and
+  // the tones laid out before the first call as well (the window may come up late). Any
+  // thread: it reads the tones the game published.
   void report(const ToneTimeline& tones, std::int64_t now_ns, Trace& trace);
 
  private:
   struct Reported {
-    std::int64_t start_ns = 0;
-    std::int64_t end_ns = 0;
+    std::int64_t start_ns = std::numeric_limits<std::int64_t>::min();
+    std::int64_t end_ns = std::numeric_limits<std::int64_t>::min();
   };
-  std::optional<Reported> reported_;
+  Reported reported_;
   RecentTones recent_;
 };
 

@@ -86,6 +86,23 @@ TEST_F(TraceTest, WatcherReportsAToneThatCameAfterTheClockPassedItsStart) {
   EXPECT_NE(got[1].find(R"("ev":"tone_off","hz":500)"), std::string::npos) << got[1];
 }
 
+// The window's first look came only after the game had sounded its first tones: a window that
+// the scheduler held back at the start.
+TEST_F(TraceTest, WatcherReportsTheTonesBeforeItsFirstLook) {
+  ToneTimeline tones;
+  tones.append(10'000, 500, 2);
+  tones.append(10'000, 300, 2);
+  {
+    const auto trace = Trace::open(path_);
+    ToneWatcher watcher;
+    watcher.report(tones, 100'000'000, *trace);
+  }
+  const std::vector<std::string> got = lines(path_);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_NE(got[0].find(R"("t_us":10,"ev":"tone_on","hz":500)"), std::string::npos) << got[0];
+  EXPECT_NE(got[3].find(R"("ev":"tone_off","hz":300)"), std::string::npos) << got[3];
+}
+
 TEST(Trace, CannotOpenAFolderThatIsMissing) {
   EXPECT_FALSE(Trace::open("/nonexistent-folder/trace.jsonl"));
 }
