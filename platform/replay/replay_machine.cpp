@@ -208,6 +208,7 @@ void ReplayMachine::viewerKeys() {
 
 void ReplayMachine::pauseForViewer() {
   const std::int64_t pausedAt = inner_.monotonicNs();
+  inner_.viewerPaused(true);
   while (pauseWanted_) {
     inner_.charge(ServiceCall::NoKey);
     while (std::optional<PcKey> key = inner_.typeAhead().pop()) {
@@ -215,6 +216,7 @@ void ReplayMachine::pauseForViewer() {
       if (*key == VIEWER_SPACE) pauseWanted_ = false;
     }
   }
+  inner_.viewerPaused(false);
   offset_ns_ += inner_.monotonicNs() - pausedAt;
 }
 
