@@ -29,7 +29,7 @@ send_keys Escape
 wait_for_trace '"key_taken","key":"ESC"'
 for _ in $(seq 40); do
   kill -0 "$game_pid" 2>/dev/null || break
-  send_keys 9 2>/dev/null
+  send_keys_while_open 9 2>/dev/null
   sleep 0.5
 done
 wait_for_game
