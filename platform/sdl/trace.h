@@ -44,8 +44,8 @@ class ToneWatcher {
  public:
   // Every start and end up to now that is later than the last one reported, so that a tone
   // the game thread published only after the clock had passed its start is reported too, and
-  // the tones laid out before the first call as well (the window may come up late). Any
-  // thread: it reads the tones the game published.
+  // so are the tones that ended before the first call (a replay being watched sounds its first
+  // ones before the window's first look). Any thread: it reads the tones the game published.
   void report(const ToneTimeline& tones, std::int64_t now_ns, Trace& trace);
 
  private:

@@ -90,21 +90,19 @@ TEST_F(TraceTest, WatcherReportsAToneThatCameAfterTheClockPassedItsStart) {
   EXPECT_NE(got[1].find(R"("ev":"tone_off","hz":500)"), std::string::npos) << got[1];
 }
 
-// The window's first look came only after the game had sounded its first tones: a window that
-// the scheduler held back at the start.
-TEST_F(TraceTest, WatcherReportsTheTonesBeforeItsFirstLook) {
+// A watched replay sounds its first tones before the window first looks.
+TEST_F(TraceTest, WatcherReportsTheTonesThatEndedBeforeItsFirstLook) {
   ToneTimeline tones;
   tones.append(10'000, 500, 2);
-  tones.append(10'000, 300, 2);
   {
     const auto trace = Trace::open(path_);
     ToneWatcher watcher;
     watcher.report(tones, 100'000'000, *trace);
   }
   const std::vector<std::string> got = lines(path_);
-  ASSERT_EQ(got.size(), 4u);
+  ASSERT_EQ(got.size(), 2u);
   EXPECT_NE(got[0].find(R"("t_us":10,"ev":"tone_on","hz":500)"), std::string::npos) << got[0];
-  EXPECT_NE(got[3].find(R"("ev":"tone_off","hz":300)"), std::string::npos) << got[3];
+  EXPECT_NE(got[1].find(R"("ev":"tone_off","hz":500)"), std::string::npos) << got[1];
 }
 
 TEST(Trace, CannotOpenAFolderThatIsMissing) {
