@@ -23,6 +23,10 @@ class RealTimeMachine : public Machine {
   void waitCountedPasses(std::int32_t passes, double pass_ns) override {
     hostWaitCountedPasses(passes, pass_ns);
   }
+
+ private:
+  // The counted wait sleeps as it does in the game.
+  FineSleeps fineSleeps_;
 };
 
 }  // namespace vorkadel

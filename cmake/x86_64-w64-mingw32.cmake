@@ -7,8 +7,10 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-# The wine64 loader itself: the wine wrapper prints a notice on every start.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# The wine64 loader, started as every Windows program of the build is (the wine wrapper would
+# print a notice on every start).
+get_filename_component(wine_start ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-start ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_start})
 
 if(NOT VORKADEL_WINDOWS_DEPS)
   execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../tools/windows-deps

@@ -19,10 +19,11 @@ bash "$here/startup.sh"
 echo "== Windows under wine (windows preset)"
 # tools/with-wine's own X server, where wine's desktop is made.
 env -u DISPLAY VORKADEL_BIN="$windows/vorkadel.exe" KWTHERC_BIN="$windows/kwtherc.exe" \
-  E2E_LAUNCHER=/usr/lib/wine/wine64 E2E_SDL_VIDEODRIVER=windows \
+  E2E_LAUNCHER="$repo/tools/wine-start" E2E_SDL_VIDEODRIVER=windows \
   "$repo/tools/with-wine" bash -c 'bash "$1/aim_pace.sh" one cga; bash "$1/startup.sh"' _ "$here"
 echo "== Windows under wine, SDL's software renderer (aim loop only)"
 env -u DISPLAY SDL_RENDER_DRIVER=software VORKADEL_BIN="$windows/vorkadel.exe" \
-  KWTHERC_BIN="$windows/kwtherc.exe" E2E_LAUNCHER=/usr/lib/wine/wine64 E2E_SDL_VIDEODRIVER=windows \
+  KWTHERC_BIN="$windows/kwtherc.exe" E2E_LAUNCHER="$repo/tools/wine-start" \
+  E2E_SDL_VIDEODRIVER=windows \
   "$repo/tools/with-wine" bash "$here/aim_pace.sh" one cga
 echo "machine load after: $(cut -d' ' -f1-3 /proc/loadavg)"

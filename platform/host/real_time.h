@@ -17,4 +17,15 @@ void hostSleepUntilNs(std::int64_t monotonic_ns);
 // The counted wait on the host's monotonic clock: sleeps for most of it, spins the last moment.
 void hostWaitCountedPasses(std::int32_t passes, double pass_ns);
 
+// While one lives, the host's sleeps end within about a millisecond of their moment, as the
+// counted wait and the naps need: a machine that runs in real time holds one. Windows then
+// runs its system timer at 1 ms; POSIX sleeps are that fine already.
+class FineSleeps {
+ public:
+  FineSleeps();
+  ~FineSleeps();
+  FineSleeps(const FineSleeps&) = delete;
+  FineSleeps& operator=(const FineSleeps&) = delete;
+};
+
 }  // namespace vorkadel

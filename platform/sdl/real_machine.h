@@ -11,6 +11,7 @@
 
 #include "platform/core/machine.h"
 #include "platform/core/nap_policy.h"
+#include "platform/host/real_time.h"
 #include "platform/sdl/trace.h"
 
 namespace vorkadel {
@@ -43,6 +44,8 @@ class RealMachine : public Machine {
   std::int64_t napsTaken() const { return napsTaken_; }
 
  private:
+  // The waits and naps keep their lengths for as long as the game runs.
+  FineSleeps fineSleeps_;
   VideoAdapter adapter_ = VideoAdapter::Cga;
   bool herculesDriverResident_ = false;
   Trace* trace_ = nullptr;

@@ -1,6 +1,7 @@
 // Sleeping on Windows, whose timers tick every 15.6 ms unless asked for more: a high-resolution
-// waitable timer where Windows has one (10 since 1803), and the 1 ms timer resolution while the
-// program runs, for the other waits (a nap on an empty poll) and as the fallback.
+// waitable timer where Windows has one (10 since 1803), and the 1 ms timer resolution while a
+// machine that runs in real time asks for it, for the other waits (a nap on an empty poll) and
+// as the fallback.
 
 // windows.h first: the other Windows headers need it.
 // clang-format off
@@ -17,14 +18,6 @@ namespace {
 // Not yet in mingw-w64's headers.
 constexpr DWORD CREATE_WAITABLE_TIMER_HIGH_RESOLUTION_FLAG = 0x00000002;
 constexpr std::int64_t NS_PER_TIMER_UNIT = 100;
-
-struct FineTimerResolution {
-  FineTimerResolution() { ::timeBeginPeriod(1); }
-  ~FineTimerResolution() { ::timeEndPeriod(1); }
-  FineTimerResolution(const FineTimerResolution&) = delete;
-  FineTimerResolution& operator=(const FineTimerResolution&) = delete;
-};
-const FineTimerResolution fineResolution;
 
 // One timer per thread that sleeps, made on its first sleep.
 class WaitableTimer {
@@ -56,6 +49,15 @@ class WaitableTimer {
 };
 
 }  // namespace
+
+// The resolution holds for the whole system, and costs it power: only while the game runs.
+FineSleeps::FineSleeps() {
+  ::timeBeginPeriod(1);
+}
+
+FineSleeps::~FineSleeps() {
+  ::timeEndPeriod(1);
+}
 
 void hostSleepUntilNs(std::int64_t monotonic_ns) {
   thread_local WaitableTimer timer;

@@ -1,10 +1,13 @@
 #!/bin/sh
 # vorkadel-script from the outside: a key file in, pictures, text rows and tones out, and the
 # exit statuses of a regular end, a timeout and a bad key file.
-# Usage: script_end_to_end.sh VORKADEL_SCRIPT KWTHERC
+# Usage: script_end_to_end.sh VORKADEL_SCRIPT KWTHERC [KWTHERC_PROGRAM]
+# KWTHERC runs the driver from here; KWTHERC_PROGRAM (KWTHERC unless given) is the program the
+# runner itself runs, which under wine is the Windows program, not the script that starts it.
 set -u
 runner=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 driver=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+driver_program=$(cd "$(dirname "${3:-$2}")" && pwd)/$(basename "${3:-$2}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -26,11 +29,13 @@ grep -q -v -E '^[0-9]+\.[0-9]{9} [0-9]+ [0-9]+$' tones.txt && fail "tones.txt: a
 
 # Hercules without the driver: KWTHERC.COM runs, the fresh start finds the Hercules mode. The
 # player's own marker is neither read nor written: even with it there, the run starts without
-# the driver, and every run is the same.
-cp "$driver" KWTHERC.COM
+# the driver, and every run is the same. The player's marker is a file in a folder named for
+# it, on every host (Windows would otherwise keep it in the registry of every test's wine).
+cp "$driver_program" KWTHERC.COM
 printf 'MZ' > VORKADEL.EXE
+export VORKADEL_DRIVER_FOLDER=player-driver
 "$driver" > /dev/null || fail "kwtherc: status $?"
-marker="$XDG_RUNTIME_DIR/vorkadel/hercules-driver"
+marker="$work/player-driver/hercules-driver"
 [ -f "$marker" ] || fail "the driver left no marker"
 touch -d '2001-01-01 00:00' "$marker"
 for run in 1 2; do
@@ -41,7 +46,7 @@ for run in 1 2; do
   grep -q KWTHERC driver-$run.out || fail "the driver did not run in run $run"
 done
 cmp -s hercules-1.png hercules-2.png && cmp -s tones-1.txt tones-2.txt || fail "two runs differ"
-[ "$(ls "$XDG_RUNTIME_DIR/vorkadel")" = hercules-driver ] || fail "the runs left files beside the marker"
+[ "$(ls "$work/player-driver")" = hercules-driver ] || fail "the runs left files beside the marker"
 [ "$(stat -c %Y "$marker")" = "$(date -d '2001-01-01 00:00' +%s)" ] || fail "a run wrote the marker"
 cp hercules-1.png hercules.png
 # The PNG header holds the width and height: 720 x 348.
@@ -49,7 +54,7 @@ cp hercules-1.png hercules.png
   fail "hercules.png is not 720 x 348"
 
 # The driver stand-in itself fails with a message when the marker can't be written.
-XDG_RUNTIME_DIR="$work/no/such/folder" "$driver" 2> driver.err
+VORKADEL_DRIVER_FOLDER=no/such/folder "$driver" 2> driver.err
 status=$?
 [ "$status" -ne 0 ] || fail "kwtherc without a runtime folder: status 0"
 [ -s driver.err ] || fail "kwtherc without a runtime folder: no message"
