@@ -63,6 +63,8 @@ class Machine {
   virtual void charge(ServiceCall call) = 0;
   // Game thread. pollKey handed this key to the game (after charge(KeyTaken)).
   virtual void keyTaken(PcKey /*key*/) {}
+  // Game thread. The viewer of a replay paused it (true) or let it go on (false).
+  virtual void viewerPaused(bool /*paused*/) {}
   // Game thread. Returns once monotonicNs() has reached the moment (playTone's waiting rule).
   virtual void waitUntil(std::int64_t monotonic_ns) = 0;
   // Game thread. The empty counting loop: a 32-bit counter from 1 while it is <= limit.

@@ -1,5 +1,7 @@
 #include "platform/replay/replay_machine.h"
 
+#include <algorithm>
+
 #include "platform/core/clock.h"
 #include "platform/core/program_exit.h"
 #include "platform/replay/recording_machine.h"
@@ -109,7 +111,7 @@ void ReplayMachine::pace(std::int64_t moment_ns) {
 // A watched replay that has fallen behind the run's pace is put back on time at a key, a clock
 // tick or a clock reading after a service call, when the tones allow it.
 void ReplayMachine::paceCatchingUp(std::int64_t moment_ns) {
-  if (mode_ == ReplayMode::Watch && tonesIdle()) {
+  if (mode_ == ReplayMode::Watch && tonesIdle(moment_ns + offset_ns_)) {
     offset_ns_ = std::max(offset_ns_, inner_.monotonicNs() - moment_ns);
   }
   pace(moment_ns);
@@ -186,10 +188,11 @@ void ReplayMachine::offerKey() {
 
 // The clock the game is answered with may move on only while no tone sounds or waits: the tones
 // already laid out are then all past on the shifted clock too, so the waiting rule decides as in
-// the run.
-bool ReplayMachine::tonesIdle() {
-  const std::int64_t now = inner_.monotonicNs();
-  return inner_.tones().waitingCount(now) == 0 && inner_.tones().periodsLeft(now) == 0;
+// the run. Both on the game's clock, unshifted (a replay fallen behind lays its tones out in the
+// wrapped machine's past), and on the wrapped machine's, where they sound.
+bool ReplayMachine::tonesIdle(std::int64_t game_ns) {
+  const std::int64_t at = std::min(game_ns, inner_.monotonicNs());
+  return inner_.tones().waitingCount(at) == 0 && inner_.tones().periodsLeft(at) == 0;
 }
 
 // The viewer has seen enough: the rest of the recording is left unused.
@@ -203,11 +206,12 @@ void ReplayMachine::viewerKeys() {
     if (*key == VIEWER_ESC) endForViewer();
     if (*key == VIEWER_SPACE) pauseWanted_ = !pauseWanted_;
   }
-  if (pauseWanted_ && tonesIdle()) pauseForViewer();
+  if (pauseWanted_ && tonesIdle(inner_.monotonicNs())) pauseForViewer();
 }
 
 void ReplayMachine::pauseForViewer() {
   const std::int64_t pausedAt = inner_.monotonicNs();
+  inner_.viewerPaused(true);
   while (pauseWanted_) {
     inner_.charge(ServiceCall::NoKey);
     while (std::optional<PcKey> key = inner_.typeAhead().pop()) {
@@ -215,6 +219,7 @@ void ReplayMachine::pauseForViewer() {
       if (*key == VIEWER_SPACE) pauseWanted_ = false;
     }
   }
+  inner_.viewerPaused(false);
   offset_ns_ += inner_.monotonicNs() - pausedAt;
 }
 

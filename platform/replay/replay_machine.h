@@ -90,7 +90,7 @@ class ReplayMachine final : public Machine {
   void offerKey();
   void viewerKeys();
   [[noreturn]] void endForViewer();
-  bool tonesIdle();
+  bool tonesIdle(std::int64_t game_ns);
   void pauseForViewer();
 
   Machine& inner_;

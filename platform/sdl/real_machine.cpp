@@ -57,6 +57,10 @@ void RealMachine::keyTaken(PcKey key) {
   if (trace_) trace_->keyTaken(monotonicNs(), key, video().changeCount());
 }
 
+void RealMachine::viewerPaused(bool paused) {
+  if (trace_) trace_->viewerPaused(monotonicNs(), paused, video().changeCount());
+}
+
 void RealMachine::waitUntil(std::int64_t monotonic_ns) {
   wakeWindowIfChanged();
   hostSleepUntilNs(monotonic_ns + origin_ns_);

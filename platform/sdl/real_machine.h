@@ -27,6 +27,7 @@ class RealMachine : public Machine {
   std::int64_t timeOfDayNs() override;
   void charge(ServiceCall call) override;
   void keyTaken(PcKey key) override;
+  void viewerPaused(bool paused) override;
   void waitUntil(std::int64_t monotonic_ns) override;
   void runCountingLoop(std::int32_t limit) override;
   void waitCountedPasses(std::int32_t passes, double pass_ns) override;

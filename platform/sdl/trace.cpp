@@ -45,6 +45,11 @@ void Trace::frame(std::int64_t now_ns, std::uint64_t fb) {
   line(now_ns, "\"ev\":\"frame\",\"fb\":" + std::to_string(fb));
 }
 
+void Trace::viewerPaused(std::int64_t now_ns, bool paused, std::uint64_t fb) {
+  line(now_ns, std::string("\"ev\":\"") + (paused ? "pause" : "pause_end") +
+                   "\",\"fb\":" + std::to_string(fb));
+}
+
 void Trace::aimStep(std::int64_t now_ns) {
   line(now_ns, "\"ev\":\"aim_step\"");
 }

@@ -24,6 +24,8 @@ class Trace {
   void keyIn(std::int64_t now_ns, PcKey key);
   void keyTaken(std::int64_t now_ns, PcKey key, std::uint64_t fb);
   void frame(std::int64_t now_ns, std::uint64_t fb);
+  // A replay's viewer paused it or let it go on; fb the video memory's changes then.
+  void viewerPaused(std::int64_t now_ns, bool paused, std::uint64_t fb);
   void aimStep(std::int64_t now_ns);
   void tone(std::int64_t at_ns, bool on, const ScheduledTone& tone);
 

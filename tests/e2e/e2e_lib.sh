@@ -108,6 +108,15 @@ send_keys() {
   xdotool key --delay 30 "$@"
 }
 
+# Keys to the game's window if it is open, without waiting for it: for a game that may close
+# its window at any moment (a wait for a window that has gone never ends).
+send_keys_while_open() {
+  local window
+  window=$(xdotool search --name '^VORKADEL$' | head -1)
+  [ -n "$window" ] || return 0
+  xdotool windowfocus "$window" 2>/dev/null && xdotool key --delay 30 "$@"
+}
+
 # Waits for the game to end; its exit status lands in game_status.
 game_status=""
 wait_for_game() {

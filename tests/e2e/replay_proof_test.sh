@@ -29,7 +29,7 @@ send_keys Escape
 wait_for_trace '"key_taken","key":"ESC"'
 for _ in $(seq 40); do
   kill -0 "$game_pid" 2>/dev/null || break
-  send_keys 9 2>/dev/null
+  send_keys_while_open 9 2>/dev/null
   sleep 0.5
 done
 wait_for_game
@@ -79,12 +79,20 @@ rm -rf "$work/game/replays"
 start_game --replay "$work/watched.vkr"
 wait_for_trace "$STARTING_TONE" 20 2
 send_keys space
-sleep 0.5  # the pause begins once the sounding tone has ended
-paused_from=$(wc -l <"$work/trace.jsonl")
+wait_for_trace '"ev":"pause"'  # once the sounding tone has ended
 sleep 1
-paused_lines=$(tail -n +"$((paused_from + 1))" "$work/trace.jsonl" | grep -Ec '"ev":"(frame|tone_on)"')
+# While paused the video memory does not change (a frame may still show a change made before)
+# and no tone starts.
+paused_moves=$(awk 'function field(name) {
+    if (!match($0, "\"" name "\":[0-9]+")) return -1
+    return substr($0, RSTART + length(name) + 3, RLENGTH - length(name) - 3) + 0 }
+  /"ev":"pause_end"/ { exit }
+  /"ev":"pause"/ { paused = 1; us = field("t_us"); fb = field("fb"); next }
+  paused && (/"ev":"frame"/ && field("fb") > fb || /"ev":"tone_on"/ && field("t_us") > us) {
+    ++moves; print > "/dev/stderr" }
+  END { print moves + 0 }' "$work/trace.jsonl")
 send_keys space
-[ "$paused_lines" -eq 0 ] || fail "$paused_lines frames or tones while paused"
+[ "$paused_moves" -eq 0 ] || fail "$paused_moves changed frames or tones while paused"
 wait_for_trace '"tone_off","hz":500,"periods":66' 60 3
 send_keys Escape
 wait_for_game

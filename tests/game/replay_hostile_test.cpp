@@ -113,5 +113,20 @@ TEST(HostileReplay, TheViewerEndsAWatchedReplaysLongWait) {
   EXPECT_LT(viewer.monotonicNs(), 60 * NS_PER_SECOND);
 }
 
+// A viewer whose polls take long (a loaded machine) falls behind the run and is put back on
+// time whenever the tones allow: the program asks the same as in the run to the end.
+TEST(HostileReplay, AWatchedReplayOnASlowMachineKeepsToTheRun) {
+  RecordedGame recorded;
+  const Replay replay = readWhole(recorded.sink.bytes());
+  VirtualMachineSettings slow;
+  slow.costs.noKey_ns = 30'000'000;
+  slow.costs.keyTaken_ns = 30'000'000;
+  VirtualMachine viewer(slow);
+  std::ostringstream report;
+  const ReplayOutcome watched = runReplay(
+      replay, viewer, nullptr, ReplayMode::Watch, [](Pc& pc) { runVorkadel(pc); }, report);
+  EXPECT_FALSE(watched.stopped) << watched.stopped->what;
+}
+
 }  // namespace
 }  // namespace vorkadel

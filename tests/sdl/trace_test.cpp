@@ -34,6 +34,8 @@ TEST_F(TraceTest, WritesOneObjectPerEvent) {
     trace->frame(3'000'000, 43);
     trace->tone(4'000'000, true, {4'000'000, 5'000'000, 500, 66});
     trace->aimStep(5'000'000);
+    trace->viewerPaused(6'000'000, true, 44);
+    trace->viewerPaused(7'000'000, false, 44);
   }
   const std::vector<std::string> expected = {
       R"({"t_us":1500,"ev":"key_in","key":"SPACE"})",
@@ -41,6 +43,8 @@ TEST_F(TraceTest, WritesOneObjectPerEvent) {
       R"({"t_us":3000,"ev":"frame","fb":43})",
       R"({"t_us":4000,"ev":"tone_on","hz":500,"periods":66})",
       R"({"t_us":5000,"ev":"aim_step"})",
+      R"({"t_us":6000,"ev":"pause","fb":44})",
+      R"({"t_us":7000,"ev":"pause_end","fb":44})",
   };
   EXPECT_EQ(lines(path_), expected);
 }

@@ -118,14 +118,17 @@ def expect_whole_pixels(page, viewport):
               mobile=False)
     page.wait_for("VorkadelView.layout() && Math.abs(document.getElementById('screen-box')"
                   ".getBoundingClientRect().width - %d) < 1" % width, 10, "the view at %s" % (viewport,))
-    page.wait_for("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))")
+    # A worker draws the view at its own pace: the enlargement read back from it comes after
+    # the drawing at the new size, and two frames later the browser shows that drawing.
+    page.wait_for("VorkadelView.enlargement().then(() => new Promise(r => requestAnimationFrame("
+                  "() => requestAnimationFrame(() => r(true)))))")
     shot = page.call("Page.captureScreenshot", format="png")["data"]
     got = page.evaluate(MEASURE % ('"%s"' % shot))
     box_w, box_h = round(got["box"][0]), round(got["box"][1])
     shown = (min(box_w, box_h * 4 // 3), min(box_h, box_w * 3 // 4))
     factors = (-(-shown[0] // 640), -(-shown[1] // 200))
     place = got["place"]
-    what = "at %dx%d" % viewport
+    what = "at %dx%d, drawn %s" % (viewport + ("in a worker" if got["inWorker"] else "on the page",))
     if (place["w"], place["h"]) != shown or got["css"] != list(shown):
         fail("%s: the picture is shown %s (CSS %s), not %s" % (what, place, got["css"], shown))
     if (place["kx"], place["ky"]) != factors:

@@ -57,10 +57,14 @@ var VorkadelView = (() => {
     };
   }
   function runInWorker() {
+    // A worker's drawing reaches the display at its next animation frame: a read answered
+    // then comes after what it reads is on its way to the screen.
+    const replyAtNextFrame = (reply) =>
+      typeof self.requestAnimationFrame === 'function' ? self.requestAnimationFrame(reply) : reply();
     let paint = null;
     self.onmessage = ({ data }) => {
       if (data.view) paint = enlarger(data.picture, data.view);
-      else if (data.read) self.postMessage(paint(data));
+      else if (data.read) replyAtNextFrame(() => self.postMessage(paint(data)));
       else paint(data);
     };
   }
@@ -152,6 +156,7 @@ var VorkadelView = (() => {
   new ResizeObserver(relayout).observe(box);
   window.addEventListener('resize', relayout);
 
-  // The enlargement as it stands, for tests: a Promise of its ImageData.
+  // The enlargement as it stands, for tests: a Promise of its ImageData, once on its way to
+  // the screen.
   return { show, layout: () => placed, enlargement: painter.read, drawnInWorker: painter.inWorker };
 })();
