@@ -1,6 +1,7 @@
 #include "platform/replay/replay_machine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/clock.h"
 #include "platform/core/program_exit.h"
@@ -206,7 +207,24 @@ void ReplayMachine::viewerKeys() {
     if (*key == VIEWER_ESC) endForViewer();
     if (*key == VIEWER_SPACE) pauseWanted_ = !pauseWanted_;
   }
-  if (pauseWanted_ && tonesIdle(inner_.monotonicNs())) pauseForViewer();
+  if (pauseWanted_ && tonesIdle(nextMoment() + offset_ns_)) pauseForViewer();
+}
+
+// The earliest moment of the run that the game is answered at next: a pause moves every later
+// answer on, which the waiting rule only takes as in the run when the tones are over by then.
+std::int64_t ReplayMachine::nextMoment() const {
+  std::int64_t next_ns = std::numeric_limits<std::int64_t>::max() - offset_ns_;
+  const RecordedStart& recorded = start();
+  if (monotonicRead_ < recorded.monotonic_ns.size()) {
+    next_ns = std::min(next_ns, recorded.monotonic_ns[monotonicRead_]);
+  }
+  if (clockChange_ < recorded.clock.size()) {
+    next_ns = std::min(next_ns, recorded.clock[clockChange_].moment_ns);
+  }
+  if (keyAnswer_ < recorded.keys.size()) {
+    next_ns = std::min(next_ns, recorded.keys[keyAnswer_].moment_ns);
+  }
+  return next_ns;
 }
 
 void ReplayMachine::pauseForViewer() {

@@ -91,6 +91,7 @@ class ReplayMachine final : public Machine {
   void viewerKeys();
   [[noreturn]] void endForViewer();
   bool tonesIdle(std::int64_t game_ns);
+  std::int64_t nextMoment() const;
   void pauseForViewer();
 
   Machine& inner_;

@@ -113,19 +113,35 @@ TEST(HostileReplay, TheViewerEndsAWatchedReplaysLongWait) {
   EXPECT_LT(viewer.monotonicNs(), 60 * NS_PER_SECOND);
 }
 
-// A viewer whose polls take long (a loaded machine) falls behind the run and is put back on
-// time whenever the tones allow: the program asks the same as in the run to the end.
-TEST(HostileReplay, AWatchedReplayOnASlowMachineKeepsToTheRun) {
+// A whole game watched by a viewer whose polls take long (a loaded machine), with the viewer's
+// SPACEs at the moments given; the viewer's clock at the end.
+std::int64_t watchOnASlowMachine(const std::vector<std::int64_t>& spaces_ns) {
   RecordedGame recorded;
   const Replay replay = readWhole(recorded.sink.bytes());
   VirtualMachineSettings slow;
   slow.costs.noKey_ns = 30'000'000;
   slow.costs.keyTaken_ns = 30'000'000;
   VirtualMachine viewer(slow);
+  for (const std::int64_t at_ns : spaces_ns) viewer.scheduleKey(at_ns, PcKey::plain(' '));
   std::ostringstream report;
   const ReplayOutcome watched = runReplay(
       replay, viewer, nullptr, ReplayMode::Watch, [](Pc& pc) { runVorkadel(pc); }, report);
   EXPECT_FALSE(watched.stopped) << watched.stopped->what;
+  return viewer.monotonicNs();
+}
+
+// Fallen behind the run, the watch is put back on time whenever the tones allow; paused again
+// and again, whatever sounds, each pause begins only where the game's next answers find the
+// tones over too. Either way the program asks the same as in the run to the end.
+TEST(HostileReplay, AWatchedReplayOnASlowMachineKeepsToTheRunPausedOrNot) {
+  const std::int64_t unpaused_ns = watchOnASlowMachine({});
+  std::vector<std::int64_t> spaces_ns;
+  for (std::int64_t at_ns = NS_PER_SECOND; at_ns < 120 * NS_PER_SECOND; at_ns += 1'300'000'000) {
+    spaces_ns.push_back(at_ns);
+    spaces_ns.push_back(at_ns + 400'000'000);
+  }
+  const std::int64_t paused_ns = watchOnASlowMachine(spaces_ns);
+  EXPECT_GT(paused_ns, unpaused_ns + 4 * NS_PER_SECOND) << "hardly a pause was taken";
 }
 
 }  // namespace
