@@ -677,8 +677,10 @@ def test_replay(server, tools, query=""):
         if entry < 0 or struct.unpack("<i", stored[entry + 15:entry + 19])[0] != total:
             fail("the proven total %d is not the one the page stored:\n%s" % (total, proof.stdout))
 
-        # The page reloads to show it: the played page's log is marked, the new one's is not.
-        page.evaluate("window.playedPage = true; window.vorkadel.watchReplay(%s)" % js_bytes(replay))
+        # The page reloads to show it: the played page's log is marked, the new one's is not. Its
+        # promise is not awaited, as the reload may come before the answer.
+        page.evaluate("window.playedPage = true; window.vorkadel.watchReplay(%s) && 1"
+                      % js_bytes(replay))
         page.wait_for("!window.playedPage && window.vorkadel &&"
                       " window.vorkadel.log.some(e => e.ev === 'ended')", 90,
                       "the replay shown to its end")
