@@ -48,6 +48,21 @@ class PadInputTest : public ::testing::Test {
     }
     return true;
   }
+  // Presses the button every quarter second until the condition holds, for at most 20 s. The
+  // game empties the keyboard after it draws a screen, so a single press made as the screen
+  // appears may be thrown away; few enough presses that the type-ahead buffer keeps room.
+  bool pressUntil(VirtualPad& pad, SDL_GameControllerButton button,
+                  const std::function<bool()>& condition) {
+    auto nextPress = std::chrono::steady_clock::now();
+    return serveUntil([&] {
+      if (condition()) return true;
+      if (std::chrono::steady_clock::now() >= nextPress) {
+        press(pad, button);
+        nextPress += std::chrono::milliseconds(250);
+      }
+      return false;
+    });
+  }
   bool menuShown() { return machine_.video().snapshot().cell(15, 31).character == '1'; }
 
   RealMachine machine_{VideoAdapter::Cga, false, nullptr};
@@ -122,24 +137,15 @@ TEST_F(PadInputTest, TheSouthButtonFiresAShotInTheGame) {
         std::cerr);
     ended = true;
   });
-  // A press every quarter second: the keys typed while the target screen is drawn do not fill
-  // the type-ahead buffer, so that the ESC after the shot still finds room.
-  auto nextPress = std::chrono::steady_clock::now();
-  const auto fired = [&] {
-    if (shots > 0) return true;
-    if (std::chrono::steady_clock::now() >= nextPress) {
-      press(pad, SDL_CONTROLLER_BUTTON_A);
-      nextPress += std::chrono::milliseconds(250);
-    }
-    return false;
-  };
   const bool menu = serveUntil([&] { return menuShown(); });
-  if (menu) press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
-  const bool shot = menu && serveUntil([&] { return !menuShown(); }) && serveUntil(fired);
-  if (shot) press(pad, SDL_CONTROLLER_BUTTON_B);
-  const bool backToMenu = shot && serveUntil([&] { return menuShown(); });
-  if (backToMenu) press(pad, SDL_CONTROLLER_BUTTON_BACK);
-  if (!backToMenu || !serveUntil([&] { return ended.load(); })) machine_.requestEnd();
+  const bool shot = menu &&
+                    pressUntil(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, [&] { return !menuShown(); }) &&
+                    pressUntil(pad, SDL_CONTROLLER_BUTTON_A, [&] { return shots > 0; });
+  const bool backToMenu =
+      shot && pressUntil(pad, SDL_CONTROLLER_BUTTON_B, [&] { return menuShown(); });
+  if (!backToMenu || !pressUntil(pad, SDL_CONTROLLER_BUTTON_BACK, [&] { return ended.load(); })) {
+    machine_.requestEnd();
+  }
   game.join();
   machine_.tones().setListener(nullptr);
   EXPECT_TRUE(menu) << "no title menu";
