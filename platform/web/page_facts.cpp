@@ -77,6 +77,18 @@ std::string pictureAspects(const GrayPicture& textPicture) {
   return '[' + list + ']';
 }
 
+// What each of the 256 characters shows, as one JSON string of their Unicode forms.
+std::string cp437Glyphs() {
+  std::string bytes;
+  for (int code = 0; code < 256; ++code) bytes += static_cast<char>(code);
+  std::string quoted = "\"";
+  for (const char byte : cp437ToUtf8(bytes)) {
+    if (byte == '"' || byte == '\\') quoted += '\\';
+    quoted += byte;
+  }
+  return quoted + '"';
+}
+
 }  // namespace
 
 void pageTellFacts(const PageGameFacts& game) {
@@ -89,7 +101,7 @@ void pageTellFacts(const PageGameFacts& game) {
       ',' + field("tableLockWaitMs", number(TABLE_LOCK_WAIT_MS)) + ',' +
       field("loudestVolume", number(MAX_VOLUME)) + ',' + field("litColours", monitorColours()) +
       ',' + field("pictureAspects", pictureAspects(blank)) + ',' +
-      field("titleMenu", menuLines(game.titleMenu)) + ',' +
+      field("titleMenu", menuLines(game.titleMenu)) + ',' + field("cp437", cp437Glyphs()) + ',' +
       field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + '}';
   vorkadel_page_take_facts(facts.c_str());
 }

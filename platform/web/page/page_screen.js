@@ -68,6 +68,7 @@ var VorkadelScreen = (() => {
   // passes that on to the view; a new size or colour paints it whole.
   function present(pixels, width, height, textMode, cellCharacters, changeCount) {
     cells = cellCharacters;
+    VorkadelMirror.follow(cells);
     const resized = !frame || frame.width !== width || frame.height !== height;
     if (resized) {
       frame = new ImageData(width, height);
