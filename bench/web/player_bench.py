@@ -48,11 +48,7 @@ def heard_after_first_tap(server):
         page.wait_for("window.vorkadel.log.slice(%d).filter(e => e.ev === 'tone' && e.hz > 0)"
                       ".length >= %d" % (since, TONES), 30, "the game's tones")
         log = page.log(since)
-        # A tone sounded is noted as a voice right after it, in the same call.
-        sounded = [entry["ev"] == "tone" and after["ev"] == "voice"
-                   for entry, after in zip(log, log[1:] + [{"ev": None}])
-                   if entry["ev"] == "tone" and entry["hz"] > 0]
-        return sum(sounded[:TONES])
+        return sum(page_test.tones_sounded(log)[:TONES])
     finally:
         page.close()
 

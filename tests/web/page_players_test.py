@@ -3,7 +3,7 @@ reader's mirror of the screen, the sound's start, full screen, the end of the pr
 a refused drawing worker, imports.
 
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: mirror
+CASE: mirror | first_tap_sound | pad_asks_for_sound
 """
 
 import os
@@ -95,7 +95,65 @@ def test_mirror(server):
         page.close()
 
 
-CASES = {"mirror": test_mirror}
+def hint_shown(page):
+    """The sound's hint: None while hidden, else its text and whether it asks."""
+    return page.evaluate("(() => { const h = document.getElementById('sound-hint');"
+                         " return h.hidden || !h.getClientRects().length ? null :"
+                         " [h.textContent, h.classList.contains('asked')]; })()")
+
+
+def test_first_tap_sound(server):
+    """On a phone the first tap on a key starts the sound, and every tone not over by then is
+    heard; the hint shows until then."""
+    page = Browser(server.url())
+    try:
+        page.use_phone(390, 844)
+        wait_until_still(page)
+        if not hint_shown(page) or hint_shown(page)[1]:
+            fail("before a tap the hint is %s" % hint_shown(page))
+        since = len(page.log())
+        page_test.tap_key(page, "1")
+        page.wait_for("window.vorkadel.log.slice(%d).filter(e => e.ev === 'count').length > 20"
+                      % since, 20, "the dot to run after the target screen")
+        log = page.log(since)
+        sound_on = next((e["t"] for e in log if e["ev"] == "sound_on"), None)
+        if sound_on is None:
+            fail("the first tap did not start the sound")
+        tones = [e for e in log if e["ev"] == "tone" and e["hz"] > 0]
+        heard = page_test.tones_sounded(log)
+        missed = [t for t, sounded in zip(tones, heard) if t["end"] > sound_on and not sounded]
+        if missed or len(tones) < 20:
+            fail("of %d tones after the tap, %d not over when the sound started were not heard"
+                 % (len(tones), len(missed)))
+        if hint_shown(page) is not None:
+            fail("with the sound on the hint is %s" % hint_shown(page))
+    finally:
+        page.close()
+
+
+def test_pad_asks_for_sound(server):
+    """A pad alone cannot start the sound: its first press makes the hint ask for a tap or a key,
+    and a key then starts it."""
+    page = Browser(server.url(), before_page_script=page_test.FAKE_PAD)
+    try:
+        wait_until_still(page)
+        page_test.pad_press(page, 12)
+        page_test.wait_key_taken(page, ord("1"))
+        shown = hint_shown(page)
+        if not shown or not shown[1] or "tap" not in shown[0]:
+            fail("after a pad's press the hint is %s" % shown)
+        # ESC is the one key that browsers do not count as the player's own doing.
+        page.type_key("SPACE")
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'sound_on')", 10,
+                      "the sound started by a key")
+        if hint_shown(page) is not None:
+            fail("with the sound on the hint is %s" % hint_shown(page))
+    finally:
+        page.close()
+
+
+CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
+         "pad_asks_for_sound": test_pad_asks_for_sound}
 
 
 def main():

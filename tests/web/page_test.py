@@ -90,6 +90,15 @@ def tone_count(page, tone):
                          "e.periods === %d).length" % tone)
 
 
+def tones_sounded(log):
+    """For each audible tone of the log, whether the page sounded it: a voice noted with its
+    start (or, in a page that notes none, right after it)."""
+    voiced = {e["start"] for e in log if e["ev"] == "voice" and "start" in e}
+    return [entry["start"] in voiced or after["ev"] == "voice"
+            for entry, after in zip(log, log[1:] + [{"ev": None}])
+            if entry["ev"] == "tone" and entry["hz"] > 0]
+
+
 def screen_text(page):
     return "\n".join(page.evaluate("window.vorkadel.screenText()"))
 

@@ -1,5 +1,5 @@
 // The page around the canvas: the buttons, full screen, the program's end, the sound's start at
-// the first key or click, and window.vorkadel for the buttons and tests.
+// the first key, tap or click, and window.vorkadel for the buttons and tests.
 'use strict';
 
 var VorkadelPage = (() => {
@@ -9,7 +9,6 @@ var VorkadelPage = (() => {
   // Emscripten's optimiser of this Debian version drops destructuring declarations.
   const exportHighScores = VorkadelFolder.exportHighScores;
   const importFolderHighScores = VorkadelFolder.importHighScores;
-  const startAudio = VorkadelAudio.startAudio;
   const applyVolume = VorkadelAudio.applyVolume;
 
   const screenBox = document.getElementById('screen-box');
@@ -101,15 +100,14 @@ var VorkadelPage = (() => {
     showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
-    const startSound = () => {
-      startAudio();
-      VorkadelAudio.resume();
-    };
+    // Only these events count as the player's own for the sound; a finger's pointerdown does not.
+    const startSound = VorkadelAudio.startByGesture;
     window.addEventListener('keydown', (event) => {
       note({ ev: 'key_in', key: event.key, at: event.timeStamp });
       startSound();
     }, true);
-    window.addEventListener('pointerdown', startSound, true);
+    window.addEventListener('pointerup', startSound, true);
+    window.addEventListener('click', startSound, true);
   }
   wireControls();
 

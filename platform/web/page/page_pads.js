@@ -18,6 +18,7 @@
       const now = Array.from(pad.buttons, (button) => button.pressed);
       now.forEach((down, index) => {
         if (!down || before[index] || !runtimeInitialized) return;
+        VorkadelAudio.padPressed();
         const typed = Module['_vorkadel_page_pad_button'](index) !== 0;
         note({ ev: 'pad', index, typed });
       });

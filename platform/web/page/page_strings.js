@@ -1,0 +1,8 @@
+// The page's own words (its controls, hints and sentences), in one table, so that a
+// translation replaces them in one place. The game's texts are the program's, not these.
+'use strict';
+
+var VorkadelStrings = {
+  soundLocked: 'Tap for sound',
+  soundAsked: 'Sound is off: tap here or press a key to hear it',
+};
