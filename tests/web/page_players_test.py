@@ -3,7 +3,7 @@ reader's mirror of the screen, the sound's start, full screen, the end of the pr
 a refused drawing worker, imports.
 
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: mirror | first_tap_sound | pad_asks_for_sound
+CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys
 """
 
 import os
@@ -152,8 +152,46 @@ def test_pad_asks_for_sound(server):
         page.close()
 
 
+IN_SIGHT = """((selector) => {
+  const e = document.querySelector(selector);
+  const r = e.getBoundingClientRect();
+  const x = r.left + r.width / 2, y = r.top + r.height / 2;
+  const hit = document.elementFromPoint(x, y);
+  return r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth &&
+    r.bottom <= innerHeight && !!hit && (hit === e || hit.contains(e));
+})"""
+
+
+def test_fullscreen_keys(server):
+    """Full screen on a phone held upright and sideways keeps the on-screen keys and its own
+    control in sight: the instructions' ESC is tapped there, and the control leaves."""
+    page = Browser(server.url())
+    try:
+        for width, height in ((390, 844), (844, 390)):
+            page.use_phone(width, height)
+            wait_until_still(page)
+            page.tap(*page.centre("#fullscreen"))
+            page.wait_for("document.fullscreenElement !== null", 10,
+                          "full screen at %dx%d" % (width, height))
+            hidden = [s for s in ("#view", "#keys button[data-key='Escape']",
+                                  "#keys button[data-key='2']", "#fullscreen")
+                      if not page.evaluate("%s(%r)" % (IN_SIGHT, s))]
+            if hidden:
+                fail("full screen at %dx%d: %s not in sight" % (width, height, hidden))
+            page_test.tap_key(page, "2")
+            page.wait_for("window.vorkadel.screenText().join('').includes('ESCAPE')", 10,
+                          "the instructions")
+            page_test.tap_key(page, "Escape")
+            page.wait_for("window.vorkadel.screenText().join('').includes('MAAK UW KEUZE')", 10,
+                          "the title after the on-screen ESC in full screen")
+            page.tap(*page.centre("#fullscreen"))
+            page.wait_for("document.fullscreenElement === null", 10, "full screen left")
+    finally:
+        page.close()
+
+
 CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
-         "pad_asks_for_sound": test_pad_asks_for_sound}
+         "pad_asks_for_sound": test_pad_asks_for_sound, "fullscreen_keys": test_fullscreen_keys}
 
 
 def main():

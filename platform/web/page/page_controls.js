@@ -12,10 +12,22 @@ var VorkadelPage = (() => {
   const applyVolume = VorkadelAudio.applyVolume;
 
   const screenBox = document.getElementById('screen-box');
+  const strings = VorkadelStrings;
+  // Full screen holds the whole page, so that the on-screen keys and the controls stay in
+  // reach; it keeps the way the device is held, where the browser lets it.
+  const fullscreenButton = document.getElementById('fullscreen');
   function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else screenBox.requestFullscreen().catch(() => {});
+    if (document.fullscreenElement) return document.exitFullscreen().catch(() => {});
+    document.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      const orientation = screen.orientation;
+      if (orientation && orientation.lock) orientation.lock(orientation.type).catch(() => {});
+    }, () => {});
   }
+  function showFullscreen() {
+    fullscreenButton.textContent = document.fullscreenElement ? strings.leaveFullscreen : strings.fullscreen;
+  }
+  document.addEventListener('fullscreenchange', showFullscreen);
+  showFullscreen();
   const status = document.getElementById('status');
   function programEnded(exitStatus) {
     status.textContent = 'The program has ended (exit status ' + exitStatus + '). Reload the page to start it again.';

@@ -4,5 +4,7 @@
 
 var VorkadelStrings = {
   soundLocked: 'Tap for sound',
+  fullscreen: 'Full screen',
+  leaveFullscreen: 'Leave full screen',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
