@@ -3,7 +3,8 @@ reader's mirror of the screen, the sound's start, full screen, the end of the pr
 a refused drawing worker, imports.
 
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys
+CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys |
+      restart_after_end
 """
 
 import os
@@ -190,8 +191,31 @@ def test_fullscreen_keys(server):
         page.close()
 
 
+def test_restart_after_end(server):
+    """After 9 the end's control has the focus, and Enter on it starts the game again."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        page.type_key("9")
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'ended')", 10, "the program's end")
+        page.wait_for("document.activeElement && document.activeElement.id === 'play-again'", 10,
+                      "the focus on the end's control")
+        if not page.evaluate("%s('#play-again')" % IN_SIGHT):
+            fail("the end's control is not in sight")
+        page.evaluate("window.beforeRestart = true; 1")
+        page.type_key("ENTER")
+        page.wait_for("!window.beforeRestart && window.vorkadel &&"
+                      " window.vorkadel.screenText().join('').includes('MAAK UW KEUZE')", 20,
+                      "the title of the game started again")
+        page.type_key("1")
+        page_test.wait_key_taken(page, ord("1"))
+    finally:
+        page.close()
+
+
 CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
-         "pad_asks_for_sound": test_pad_asks_for_sound, "fullscreen_keys": test_fullscreen_keys}
+         "pad_asks_for_sound": test_pad_asks_for_sound, "fullscreen_keys": test_fullscreen_keys,
+         "restart_after_end": test_restart_after_end}
 
 
 def main():

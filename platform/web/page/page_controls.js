@@ -4,6 +4,7 @@
 
 var VorkadelPage = (() => {
   const settings = VorkadelSettings;
+  const strings = VorkadelStrings;
   const note = VorkadelLog.note;
   const canvas = VorkadelScreen.canvas;
   // Emscripten's optimiser of this Debian version drops destructuring declarations.
@@ -12,7 +13,6 @@ var VorkadelPage = (() => {
   const applyVolume = VorkadelAudio.applyVolume;
 
   const screenBox = document.getElementById('screen-box');
-  const strings = VorkadelStrings;
   // Full screen holds the whole page, so that the on-screen keys and the controls stay in
   // reach; it keeps the way the device is held, where the browser lets it.
   const fullscreenButton = document.getElementById('fullscreen');
@@ -29,9 +29,17 @@ var VorkadelPage = (() => {
   document.addEventListener('fullscreenchange', showFullscreen);
   showFullscreen();
   const status = document.getElementById('status');
+  // The program runs once a page: the end's control starts it again with the page, where
+  // neither an installed app nor full screen offers a reload.
   function programEnded(exitStatus) {
-    status.textContent = 'The program has ended (exit status ' + exitStatus + '). Reload the page to start it again.';
+    status.textContent = strings.programEnded(exitStatus) + ' ';
+    const again = document.createElement('button');
+    again.id = 'play-again';
+    again.textContent = strings.playAgain;
+    again.onclick = () => location.reload();
+    status.append(again);
     VorkadelReplay.offerDownload(status);
+    again.focus({ preventScroll: true });
     note({ ev: 'ended', status: exitStatus });
   }
 

@@ -6,5 +6,7 @@ var VorkadelStrings = {
   soundLocked: 'Tap for sound',
   fullscreen: 'Full screen',
   leaveFullscreen: 'Leave full screen',
+  programEnded: (status) => 'The program has ended (exit status ' + status + ').',
+  playAgain: 'Play again',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
