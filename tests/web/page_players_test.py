@@ -4,7 +4,7 @@ a refused drawing worker, imports.
 
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys |
-      restart_after_end
+      restart_after_end | closing_while_aiming | worker_refused
 """
 
 import os
@@ -13,7 +13,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from page_driver import Browser, PageServer  # noqa: E402
+from page_driver import Browser, PageServer, serve_page  # noqa: E402
 import page_test  # noqa: E402
 from page_test import fail, js_bytes, high_score_file, play_shots, wait_until_still  # noqa: E402
 
@@ -213,9 +213,64 @@ def test_restart_after_end(server):
         page.close()
 
 
+def test_closing_while_aiming(server):
+    """A page closed while the dot runs gives the game no more steps: nothing to store there,
+    so nothing holds the closing page up."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        page.type_key("1")
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'count').length > 40", 20,
+                      "the dot to run")
+        steps = page.evaluate("""(async () => {
+          const before = window.vorkadel.log.filter(e => e.ev === 'count').length;
+          window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));
+          await new Promise((r) => setTimeout(r, 0));
+          return window.vorkadel.log.filter(e => e.ev === 'count').length - before;
+        })()""")
+        if steps:
+            fail("the closing page ran %d aim steps on" % steps)
+    finally:
+        page.close()
+
+
+def strict_host(build):
+    """A host whose policy lets the page run workers of its own files only, no blob: ones."""
+    class Strict(serve_page.handler_for(build, quiet=True)):
+        def end_headers(self):
+            self.send_header("Content-Security-Policy", "worker-src 'self'")
+            super().end_headers()
+    return PageServer(build, handler=Strict)
+
+
+def test_worker_refused(server):
+    """Where the drawing worker is refused, the page draws the picture itself and says so once."""
+    strict = strict_host(server.build)
+    page = Browser(strict.url())
+    try:
+        wait_until_still(page)
+        drawn = page.evaluate("""VorkadelView.enlargement().then((image) => {
+          let lit = 0;
+          for (let i = 0; i < image.data.length; i += 4) if (image.data[i]) ++lit;
+          return [VorkadelView.drawnInWorker, lit];
+        })""")
+        if drawn[0] or not drawn[1]:
+            fail("beside a refused worker: drawn in a worker %s, %d lit pixels" % tuple(drawn))
+        lit = sum(page.canvas_bits()[2])
+        said = page.evaluate("window.vorkadel.log.filter(e => e.ev === 'warning')"
+                             ".map(e => e.text)")
+        if len(said) != 1 or "own thread" not in said[0] or not lit:
+            fail("beside a refused worker the page said %s (%d lit pixels)" % (said, lit))
+    finally:
+        page.close()
+        strict.close()
+
+
 CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
          "pad_asks_for_sound": test_pad_asks_for_sound, "fullscreen_keys": test_fullscreen_keys,
-         "restart_after_end": test_restart_after_end}
+         "restart_after_end": test_restart_after_end,
+         "closing_while_aiming": test_closing_while_aiming,
+         "worker_refused": test_worker_refused}
 
 
 def main():
@@ -223,6 +278,7 @@ def main():
     if not os.path.exists(os.path.join(build, "vorkadel.wasm")):
         fail("no web build in %s (cmake --preset web && cmake --build --preset web)" % build)
     server = PageServer(build)
+    server.build = build
     try:
         CASES[case](server)
     finally:

@@ -136,5 +136,5 @@ var VorkadelTouch = (() => {
     if (!on && hadField) screenBox.focus({ preventScroll: true });
   }
 
-  return { nameEditing };
+  return { nameEditing, editing: () => editing };
 })();
