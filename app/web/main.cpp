@@ -6,16 +6,22 @@
 #include "platform/web/web_pc.h"
 #include "scores/high_score_file.h"
 #include "screens/title_menu.h"
+#include "shooting/shot_scoring.h"
 
 namespace {
 
-// What the page acts on by itself: a tap on a menu line of the title types its key.
+// What the page acts on by itself: a tap on a menu line of the title types its key; an import
+// is checked against what the game can write.
 vorkadel::PageGameFacts gameFacts() {
   vorkadel::PageGameFacts facts;
   for (const vorkadel::PlacedText& line : vorkadel::titleMenuLines()) {
     facts.titleMenu.push_back({line.row, line.column, line.text.front()});
   }
   facts.highScoreFileBytes = vorkadel::HIGH_SCORE_FILE_BYTES;
+  facts.highScoreRecordBytes = vorkadel::HIGH_SCORE_RECORD_LENGTH;
+  facts.nameBytes = vorkadel::NAME_LENGTH;
+  // Every shot in the bullseye.
+  facts.highestTotal = vorkadel::SHOTS_PER_GAME * vorkadel::pointsAt({0, 0});
   return facts;
 }
 

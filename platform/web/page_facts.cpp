@@ -6,6 +6,7 @@
 
 #include "platform/core/video_memory.h"
 #include "platform/files/system_calls.h"
+#include "platform/replay/replay_source.h"
 #include "platform/settings/machine_settings.h"
 #include "platform/settings/monitor_colours.h"
 #include "platform/settings/setting_list.h"
@@ -102,7 +103,11 @@ void pageTellFacts(const PageGameFacts& game) {
       field("loudestVolume", number(MAX_VOLUME)) + ',' + field("litColours", monitorColours()) +
       ',' + field("pictureAspects", pictureAspects(blank)) + ',' +
       field("titleMenu", menuLines(game.titleMenu)) + ',' + field("cp437", cp437Glyphs()) + ',' +
-      field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + '}';
+      field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + ',' +
+      field("highScoreRecordBytes", number(static_cast<long long>(game.highScoreRecordBytes))) +
+      ',' + field("nameBytes", number(static_cast<long long>(game.nameBytes))) + ',' +
+      field("highestTotal", number(game.highestTotal)) + ',' +
+      field("largestReplayBytes", number(static_cast<long long>(LARGEST_REPLAY_BYTES))) + '}';
   vorkadel_page_take_facts(facts.c_str());
 }
 

@@ -4,12 +4,16 @@ a refused drawing worker, imports.
 
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys |
-      restart_after_end | closing_while_aiming | worker_refused
+      restart_after_end | closing_while_aiming | worker_refused | import_checks |
+      drops_keep_the_game
 """
 
 import os
 import re
+import shutil
+import struct
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -266,11 +270,96 @@ def test_worker_refused(server):
         strict.close()
 
 
+def record(name, total):
+    return name.ljust(15, b" ") + struct.pack("<i", total)
+
+
+GAMES_TABLE = b"".join(record(name, total) for name, total in (
+    (b"ANNA", 250), (b"\xe9\xff~ ", 199), (b"CEES", 70), (b"DIRK", 6), (b"EVA", 1))) + bytes(19)
+# Each import: what it is, its bytes, and None where the table is taken, else what the refusal
+# says. A refusal leaves the table taken last.
+IMPORTS = [
+    ("an empty file, a fresh table", b"", None),
+    ("a table of the game's", GAMES_TABLE, None),
+    ("a record cut in its name", record(b"ANNA", 250) + b"BER", None),
+    ("a record cut in its total", record(b"ANNA", 250) + b"BERT".ljust(15) + b"\x07", None),
+    ("a total above 25 bullseyes", record(b"ANNA", 251), "entry 1 has the total 251,"),
+    ("a total below 0", record(b"ANNA", 7) + record(b"BERT", -1), "entry 2 has the total -1,"),
+    ("the lowest total", bytes(95) + record(b"FRANS", -2 ** 31), "entry 6 has the total -2147483648,"),
+    ("a cut total out of range", GAMES_TABLE[:110] + b"\xff\xff\xff",
+     "entry 6 has the total 16777215,"),
+    ("a control byte in a name", record(b"AN\x01A", 7), "name of entry 1 holds control"),
+    ("byte 31 in a name", record(b"ANNA", 7) + record(b"BERT\x1f", 3), "name of entry 2 holds"),
+    ("a zero byte inside a name", record(b"AN\x00A", 7), "name of entry 1 holds control"),
+    ("the issue's garbage", bytes((37 * i + 11) % 256 for i in range(114)), "Not imported: entry 1"),
+    ("115 bytes", GAMES_TABLE + b"\0", "holds at most 114 bytes"),
+]
+
+
+def test_import_checks(server):
+    """Only a table the game could have written is imported; a refusal says why in a sentence
+    and keeps the table."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        kept = b""
+        for what, data, refusal in IMPORTS:
+            outcome = page_test.import_outcome(page, js_bytes(data))
+            if refusal is None and not outcome["ok"]:
+                fail("%s was refused: %s" % (what, outcome["said"]))
+            if refusal is not None and (outcome["ok"] or refusal not in outcome["said"]):
+                fail("%s: %s, not refused with %r" % (what, outcome, refusal))
+            kept = data if refusal is None else kept
+            if page_test.stored_table(page) != kept:
+                fail("after %s the stored table is %s" % (what, list(page_test.stored_table(page))))
+    finally:
+        page.close()
+
+
+def drag_file(page, selector, path):
+    """A file dragged from the desktop and dropped on the element, as the browser's own drag."""
+    x, y = page.centre(selector)
+    data = {"items": [], "files": [path], "dragOperationsMask": 1}
+    for kind in ("dragEnter", "dragOver", "drop"):
+        page.call("Input.dispatchDragEvent", type=kind, x=x, y=y, data=data)
+
+
+def test_drops_keep_the_game(server):
+    """While a game runs, a score file dropped on the controls and a replay larger than any the
+    program takes each get their sentence, and the game goes on."""
+    page = Browser(server.url())
+    folder = tempfile.mkdtemp(prefix="vorkadel-drop.")
+    try:
+        scores = os.path.join(folder, "VORKADEL.HS")
+        open(scores, "wb").write(GAMES_TABLE)
+        wait_until_still(page)
+        page.evaluate("window.gameInProgress = true; 1")
+        play_shots(page, count=1)
+        drag_file(page, "#export", scores)
+        page.wait_for("document.getElementById('status').textContent === "
+                      "'Not shown: VORKADEL.HS is not a replay of VORKADEL.'", 10,
+                      "the sentence on the dropped score file")
+        largest = page.evaluate("VorkadelFacts.largestReplayBytes")
+        page.evaluate("(() => { const big = new Uint8Array(%d); big.set(%s);"
+                      " window.vorkadel.watchReplay(big); return 1; })()"
+                      % (largest + 1, list(b"VORKREPL")))
+        page.wait_for("document.getElementById('status').textContent.includes("
+                      "'more than a replay of VORKADEL can hold')", 10,
+                      "the sentence on the large replay")
+        play_shots(page, count=2)
+        if not page.evaluate("window.gameInProgress === true"):
+            fail("the game in progress was lost")
+    finally:
+        page.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
          "pad_asks_for_sound": test_pad_asks_for_sound, "fullscreen_keys": test_fullscreen_keys,
          "restart_after_end": test_restart_after_end,
          "closing_while_aiming": test_closing_while_aiming,
-         "worker_refused": test_worker_refused}
+         "worker_refused": test_worker_refused, "import_checks": test_import_checks,
+         "drops_keep_the_game": test_drops_keep_the_game}
 
 
 def main():

@@ -552,7 +552,11 @@ def test_focus(server):
 
 def test_imports(server):
     """Only what a VORKADEL.HS can be is imported; a refusal says so and changes nothing."""
-    table = bytes((37 * i + 11) % 256 for i in range(114))
+    # A table the game could have written: typed names of any character from 32 on, and a
+    # record never written (zero bytes).
+    table = (bytes(range(32, 47)) + struct.pack("<i", 250) + bytes(range(241, 256)) +
+             struct.pack("<i", 199) + high_score_file([("ANNA", 7), ("BERT", 1), ("CEES", 0)]) +
+             bytes(19))
     refused = [("115 bytes", js_bytes(bytes(115))), ("10 MB", "new Uint8Array(10485760)"),
                ("null", "null"), ("a string", "'ANNA'"), ("a Blob", "new Blob([new Uint8Array(10)])"),
                ("an array of numbers", "[1, 2, 3]")]

@@ -12,7 +12,6 @@ var VorkadelPage = (() => {
   const importFolderHighScores = VorkadelFolder.importHighScores;
   const applyVolume = VorkadelAudio.applyVolume;
 
-  const screenBox = document.getElementById('screen-box');
   // Full screen holds the whole page, so that the on-screen keys and the controls stay in
   // reach; it keeps the way the device is held, where the browser lets it.
   const fullscreenButton = document.getElementById('fullscreen');
@@ -108,8 +107,10 @@ var VorkadelPage = (() => {
       }
       await importHighScores(bytes).catch(() => {});
     };
-    screenBox.addEventListener('dragover', (event) => event.preventDefault());
-    screenBox.addEventListener('drop', async (event) => {
+    // A file dropped anywhere on the page is the page's: the browser never opens it in the
+    // game's place.
+    window.addEventListener('dragover', (event) => event.preventDefault());
+    window.addEventListener('drop', async (event) => {
       event.preventDefault();
       const file = event.dataTransfer.files[0];
       if (!file) return VorkadelReplay.say('Nothing to show: drop a replay file (.vkr) on the picture.');

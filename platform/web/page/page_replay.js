@@ -99,9 +99,19 @@ var VorkadelReplay = (() => {
     HEAPU8.set(toWatch, address);
     toWatch = new Uint8Array(0);
   }
+  // Said, and true, when the replay is larger than any the program takes: it is not kept, and
+  // the page stays.
+  function tooLarge(bytes, name) {
+    const largest = VorkadelFacts.largestReplayBytes;
+    if (bytes <= largest) return false;
+    say(VorkadelStrings.replayTooLarge(name, bytes, largest));
+    return true;
+  }
   // The program starts again, showing the replay; resolves to false, after the sentence, when
-  // the browser does not keep it.
-  async function watch(bytes) {
+  // it is larger than any replay the program takes or the browser does not keep it.
+  async function watch(bytes, name = 'the replay') {
+    await VorkadelFacts.known;
+    if (tooLarge(bytes.byteLength, name)) return false;
     const key = keyNow();
     try {
       const replay = new Uint8Array(bytes);
@@ -128,7 +138,9 @@ var VorkadelReplay = (() => {
   async function showFile(file) {
     try {
       if (!(await isReplay(file))) return null;
-      return await watch(await file.arrayBuffer());
+      await VorkadelFacts.known;
+      if (tooLarge(file.size, file.name)) return false;
+      return await watch(await file.arrayBuffer(), file.name);
     } catch (error) {
       say('The file ' + file.name + ' cannot be read: ' + reason(error) + '.');
       return false;

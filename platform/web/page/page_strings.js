@@ -8,5 +8,13 @@ var VorkadelStrings = {
   leaveFullscreen: 'Leave full screen',
   programEnded: (status) => 'The program has ended (exit status ' + status + ').',
   playAgain: 'Play again',
+  tooLargeForScores: (bytes) => 'Not imported: a high-score file holds at most ' + bytes + ' bytes.',
+  totalNotAGames: (record, total, highest) => 'Not imported: entry ' + record + ' has the total ' +
+    total + ', which no game makes (a game makes 0 to ' + highest + ').',
+  nameNotTyped: (record) => 'Not imported: the name of entry ' + record +
+    ' holds control characters, which no name typed in the game has.',
+  scoresNotStored: 'Not imported: the browser did not store the high scores.',
+  replayTooLarge: (name, bytes, largest) => 'Not shown: ' + name + ' has ' + bytes +
+    ' bytes, more than a replay of VORKADEL can hold (' + largest + ').',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
