@@ -109,7 +109,7 @@ var VorkadelPage = (() => {
     };
     // A file dropped anywhere on the page is the page's: the browser never opens it in the
     // game's place.
-    window.addEventListener('dragover', (event) => event.preventDefault());
+    window.addEventListener('dragover', (event) => event.preventDefault(), true);
     window.addEventListener('drop', async (event) => {
       event.preventDefault();
       const file = event.dataTransfer.files[0];
@@ -117,7 +117,7 @@ var VorkadelPage = (() => {
       if ((await VorkadelReplay.showFile(file)) === null) {
         VorkadelReplay.say('Not shown: ' + file.name + ' is not a replay of VORKADEL.');
       }
-    });
+    }, true);
     showSound();
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
