@@ -61,7 +61,7 @@ RECORD_SPOKEN = """(() => {
 
 def test_mirror(server):
     """The title's menu, then each shot's points and the total as the reader is handed them,
-    and the table with the imported names."""
+    and the table with the imported names; the name then stored asks for lasting storage."""
     imported = [("ANNA", 250), ("BERT", 200), ("CEES", 150), ("DIRK", 100), ("EVA", 50),
                 ("FRANS", 1)]
     page = Browser(server.url())
@@ -96,6 +96,15 @@ def test_mirror(server):
         name = page.evaluate("document.getElementById('view').getAttribute('aria-label')")
         if not name:
             fail("the picture has no accessible name")
+        # The first name stored asks the browser to keep the table, and the help says its answer.
+        for key in ("W", "ENTER"):
+            page.type_key(key)
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'kept_for_good')", 10,
+                      "the browser asked to keep the table")
+        persisted = page.evaluate("navigator.storage.persisted()")
+        help_text = page.evaluate("document.getElementById('export').title")
+        if ("keeps them" in help_text) != persisted or "Export" not in help_text:
+            fail("persisted %s, the export's help says %r" % (persisted, help_text))
     finally:
         page.close()
 

@@ -134,7 +134,20 @@ var VorkadelFolder = (() => {
   }
   async function storeFile(fd) {
     const path = folderPath(fd);
+    if (path === HIGH_SCORES) keepForGood();
     return path ? store(path, FS.readFile(path)) : STORED;
+  }
+  // A browser may clear an origin's storage that it was not asked to keep: the first table
+  // the game stores asks, and the export's help says what the browser answered.
+  let askedToKeep = false;
+  function keepForGood() {
+    if (askedToKeep || !navigator.storage || !navigator.storage.persist) return;
+    askedToKeep = true;
+    navigator.storage.persisted().then((kept) => kept || navigator.storage.persist()).then((kept) => {
+      note({ ev: 'kept_for_good', kept });
+      document.getElementById('export').title = strings.exportHelp + ' ' +
+        (kept ? strings.scoresKept : strings.scoresMayBeCleared);
+    }, () => {});
   }
 
   async function openGameFolder() {

@@ -16,5 +16,8 @@ var VorkadelStrings = {
   scoresNotStored: 'Not imported: the browser did not store the high scores.',
   replayTooLarge: (name, bytes, largest) => 'Not shown: ' + name + ' has ' + bytes +
     ' bytes, more than a replay of VORKADEL can hold (' + largest + ').',
+  exportHelp: 'Export the high scores (VORKADEL.HS).',
+  scoresKept: 'The browser keeps them until you clear its data for this site.',
+  scoresMayBeCleared: 'The browser may clear them when it runs short of room: export them to keep a copy.',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
