@@ -30,7 +30,9 @@ var VorkadelPage = (() => {
   const status = document.getElementById('status');
   // The program runs once a page: the end's control starts it again with the page, where
   // neither an installed app nor full screen offers a reload.
+  let ended = false;
   function programEnded(exitStatus) {
+    ended = true;
     status.textContent = strings.programEnded(exitStatus) + ' ';
     const again = document.createElement('button');
     again.id = 'play-again';
@@ -148,6 +150,6 @@ var VorkadelPage = (() => {
     lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
     storeFile: VorkadelFolder.storeFile,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
-    warn, nameEditing: VorkadelTouch.nameEditing, takeFacts,
+    warn, nameEditing: VorkadelTouch.nameEditing, takeFacts, ended: () => ended,
   };
 })();

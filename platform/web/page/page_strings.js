@@ -19,5 +19,7 @@ var VorkadelStrings = {
   exportHelp: 'Export the high scores (VORKADEL.HS).',
   scoresKept: 'The browser keeps them until you clear its data for this site.',
   scoresMayBeCleared: 'The browser may clear them when it runs short of room: export them to keep a copy.',
+  newVersion: 'A new version is ready.',
+  restartNewVersion: 'Start it',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
