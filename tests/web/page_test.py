@@ -261,8 +261,8 @@ def js_bytes(data):
 
 
 def test_whole_game(server):
-    imported = [("ANNA", 9000), ("BERT", 800), ("CEES", 70), ("DIRK", 6), ("EVA", 0), ("FRANS", 0)]
-    meanwhile = [("XAVER", 5000), ("YVO", 400), ("ZOE", 30), ("QUIRIJN", 3), ("ROOS", 0), ("SEM", 0)]
+    imported = [("ANNA", 250), ("BERT", 240), ("CEES", 70), ("DIRK", 6), ("EVA", 0), ("FRANS", 0)]
+    meanwhile = [("XAVER", 250), ("YVO", 245), ("ZOE", 30), ("QUIRIJN", 3), ("ROOS", 0), ("SEM", 0)]
     page = Browser(server.url())
     try:
         wait_until_still(page)
@@ -398,6 +398,7 @@ def expect_layout_fits(page, what):
                outside: shown.filter((r) => r.left < 0 || r.top < 0 || r.right > innerWidth ||
                  r.bottom > innerHeight).length,
                rows: new Set([...document.querySelectorAll('#controls button')]
+                 .filter((b) => b.getClientRects().length)
                  .map((b) => Math.round(b.getBoundingClientRect().top))).size,
                picture: screen.left >= 0 && screen.top >= 0 && screen.right <= innerWidth &&
                  screen.bottom <= innerHeight && screen.width > 0 };
@@ -414,7 +415,7 @@ def cp437_row(page, row):
 def test_touch_game(server):
     """A whole game on a phone by touch alone: the menu line tapped, 25 shots tapped (some of them
     held sideways), a name through the system's keyboard, ESC on the on-screen key."""
-    low = [("ANNA", 90), ("BERT", 80), ("CEES", 70), ("DIRK", -1), ("EVA", -1), ("FRANS", -1)]
+    low = [("ANNA", 90), ("BERT", 80), ("CEES", 70), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
     page = Browser(server.url())
     try:
         page.use_phone(390, 844)
@@ -596,7 +597,7 @@ def test_one_origin(server):
     each player types a name; the first page saves, the second saves after it, the third is
     closed at once after its Enter, and the fourth finds the browser's storage full. Every
     stored name is kept where it ranks; the full storage shows the game's disk error box."""
-    start = [("ANNA", 9000), ("BERT", 800), ("CEES", 0), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
+    start = [("ANNA", 250), ("BERT", 245), ("CEES", 0), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
     first = Browser(server.url())
     try:
         pages = [first] + [first.open_page(server.url()) for _ in range(3)]
