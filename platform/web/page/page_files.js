@@ -23,9 +23,11 @@
       registration.addEventListener('updatefound', () => takeOver(registration.installing));
       takeOver(registration.waiting);
       takeOver(registration.installing);
+      // The first worker taking over a page it did not serve brings nothing new.
+      const served = !!navigator.serviceWorker.controller;
       navigator.serviceWorker.addEventListener('controllerchange', () => {
         note({ ev: 'offline_update' });
-        offerNewVersion();
+        if (served) offerNewVersion();
       });
       await navigator.serviceWorker.ready;
       note({ ev: 'offline_ready' });
