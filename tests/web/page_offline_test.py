@@ -45,7 +45,8 @@ def start(page, url=None):
     """A start of the page that the service worker may answer (no cache bypass), once the new
     document has loaded."""
     since = len(page.events)
-    if url:
+    # An address that differs from the page's only after its "#" would not load the page again.
+    if url and url != page.evaluate("location.href"):
         page.call("Page.navigate", url=url)
     else:
         page.call("Page.reload", ignoreCache=False)

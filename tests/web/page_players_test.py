@@ -5,7 +5,7 @@ a refused drawing worker, imports.
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys |
       restart_after_end | closing_while_aiming | worker_refused | import_checks |
-      drops_keep_the_game
+      drops_keep_the_game | log_off | border_contrast
 """
 
 import os
@@ -147,11 +147,15 @@ def test_first_tap_sound(server):
 
 def test_pad_asks_for_sound(server):
     """A pad alone cannot start the sound: its first press makes the hint ask for a tap or a key,
-    and a key then starts it."""
-    page = Browser(server.url(), before_page_script=page_test.FAKE_PAD)
+    and a key then starts it. A pad of no standard layout is told."""
+    page = Browser(server.url(), before_page_script=page_test.FAKE_PAD.replace(
+        "mapping: 'standard'", "mapping: ''"))
     try:
         wait_until_still(page)
         page_test.pad_press(page, 12)
+        said = page.evaluate("document.getElementById('status').textContent")
+        if "no standard layout" not in said:
+            fail("a pad of no standard layout is not told: %r" % said)
         page_test.wait_key_taken(page, ord("1"))
         shown = hint_shown(page)
         if not shown or not shown[1] or "tap" not in shown[0]:
@@ -363,12 +367,60 @@ def test_drops_keep_the_game(server):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def test_log_off(server):
+    """The timing log is kept only where the address asks for it."""
+    page = Browser(server.url().replace("#log", ""))
+    try:
+        page.wait_for("window.vorkadel && window.vorkadel.screenText().join('')"
+                      ".includes('MAAK UW KEUZE')", 20, "the title")
+        page.type_key("2")
+        page.wait_for("window.vorkadel.screenText().join('').includes('ESCAPE')", 10,
+                      "the instructions")
+        kept = page.evaluate("window.vorkadel.log.length")
+        if kept:
+            fail("an address without #log kept %d log entries" % kept)
+    finally:
+        page.close()
+
+
+# Each shown button's border against its fill and against the page behind it (WCAG's
+# contrast of non-text parts), the lowest of each button.
+BORDER_CONTRASTS = """(() => {
+  const channel = (c) => (c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/[\\d.]+/g).map(Number);
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+  };
+  const contrast = (a, b) => (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+  const page = luminance(getComputedStyle(document.body).backgroundColor);
+  return [...document.querySelectorAll('button')].filter((b) => b.getClientRects().length)
+    .map((b) => {
+      const style = getComputedStyle(b), border = luminance(style.borderTopColor);
+      return [b.id || b.textContent, Math.min(contrast(border, page),
+                                              contrast(border, luminance(style.backgroundColor)))];
+    });
+})()"""
+
+
+def test_border_contrast(server):
+    """Every button's border stands out 3:1 from its fill and from the page."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        low = [(name, round(c, 2)) for name, c in page.evaluate(BORDER_CONTRASTS) if c < 3]
+        if low:
+            fail("buttons whose borders stand out less than 3:1: %s" % low)
+    finally:
+        page.close()
+
+
 CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
          "pad_asks_for_sound": test_pad_asks_for_sound, "fullscreen_keys": test_fullscreen_keys,
          "restart_after_end": test_restart_after_end,
          "closing_while_aiming": test_closing_while_aiming,
          "worker_refused": test_worker_refused, "import_checks": test_import_checks,
-         "drops_keep_the_game": test_drops_keep_the_game}
+         "drops_keep_the_game": test_drops_keep_the_game, "log_off": test_log_off,
+         "border_contrast": test_border_contrast}
 
 
 def main():

@@ -113,6 +113,20 @@ var VorkadelAudio = (() => {
   function padPressed() {
     if (!running()) showLock(true);
   }
+  // A hidden page is silent, as a player who switched away expects; it sounds again when shown.
+  let silenced = false;
+  document.addEventListener('visibilitychange', () => {
+    if (!audio) return;
+    if (document.visibilityState === 'hidden' && running()) {
+      silenced = true;
+      audio.suspend();
+      note({ ev: 'silenced', on: true });
+    } else if (document.visibilityState === 'visible' && silenced) {
+      silenced = false;
+      audio.resume();
+      note({ ev: 'silenced', on: false });
+    }
+  });
   hint.textContent = strings.soundLocked;
   hint.addEventListener('click', startByGesture);
   showLock(false);

@@ -42,6 +42,7 @@ var VorkadelPage = (() => {
     VorkadelReplay.offerDownload(status);
     again.focus({ preventScroll: true });
     note({ ev: 'ended', status: exitStatus });
+    document.dispatchEvent(new Event('vorkadel-ended'));
   }
 
   // The page says how an import went; the Promise resolves to the bytes stored or rejects.
@@ -85,6 +86,19 @@ var VorkadelPage = (() => {
     console.warn(text);
     note({ ev: 'warning', text });
   }
+  // A file too large to be a high-score file is not read at all; a replay is shown instead.
+  async function importFile(file) {
+    if ((await VorkadelReplay.showFile(file)) !== null) return;
+    let bytes = file;
+    try {
+      await VorkadelFacts.known;
+      if (file.size <= VorkadelFacts.highScoreFileBytes) bytes = await file.arrayBuffer();
+    } catch (error) {
+      status.textContent = 'Not imported: the file ' + file.name + ' cannot be read (' + error.message + ').';
+      return;
+    }
+    await importHighScores(bytes).catch(() => {});
+  }
   function wireControls() {
     const byId = (id) => document.getElementById(id);
     byId('fullscreen').onclick = toggleFullscreen;
@@ -94,21 +108,17 @@ var VorkadelPage = (() => {
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
     byId('import').onclick = () => chooser.click();
-    // A file too large to be a high-score file is not read at all; a replay is shown instead.
-    chooser.onchange = async () => {
+    chooser.onchange = () => {
       const file = chooser.files[0];
       chooser.value = '';
-      if (!file || (await VorkadelReplay.showFile(file)) !== null) return;
-      let bytes = file;
-      try {
-        await VorkadelFacts.known;
-        if (file.size <= VorkadelFacts.highScoreFileBytes) bytes = await file.arrayBuffer();
-      } catch (error) {
-        status.textContent = 'Not imported: the file ' + file.name + ' cannot be read (' + error.message + ').';
-        return;
-      }
-      await importHighScores(bytes).catch(() => {});
+      if (file) importFile(file);
     };
+    // Files the system opens with the installed app (its manifest names .vkr and .HS).
+    if (window.launchQueue) {
+      window.launchQueue.setConsumer(async (launched) => {
+        for (const handle of launched.files || []) importFile(await handle.getFile());
+      });
+    }
     // A file dropped anywhere on the page is the page's: the browser never opens it in the
     // game's place.
     window.addEventListener('dragover', (event) => event.preventDefault(), true);

@@ -21,27 +21,46 @@ var VorkadelMirror = (() => {
     for (const byte of row) text += facts.cp437[byte];
     return text.replace(FRAMING, ' ').replace(/\s+/g, ' ').trim();
   }
+  const followers = [];
+  // A row printed again since the last rewrite is spoken again, even with the same text (the
+  // same points for the next shot, its line erased in between).
+  const printed = new Set();
   function rewrite() {
     timer = null;
+    for (const follower of followers) setTimeout(follower);
     const columns = facts.textColumns;
     for (let row = 0; row < facts.textRows; ++row) {
       if (!lines[row]) lines[row] = mirror.appendChild(document.createElement('p'));
       const text = readable(cells.subarray(row * columns, (row + 1) * columns));
-      if (lines[row].textContent !== text) lines[row].textContent = text;
+      if (lines[row].textContent !== text || (printed.has(row) && text)) lines[row].textContent = text;
     }
+    printed.clear();
   }
-  function sameCells(now) {
-    if (now.length !== cells.length) return false;
-    for (let i = 0; i < now.length; ++i) if (now[i] !== cells[i]) return false;
-    return true;
+  // Marks the rows whose cells differ; true when any does.
+  function markPrinted(now) {
+    const columns = facts.textColumns;
+    if (now.length !== cells.length) {
+      for (let row = 0; row < facts.textRows; ++row) printed.add(row);
+      return true;
+    }
+    let any = false;
+    for (let i = 0; i < now.length; ++i) {
+      if (now[i] === cells[i]) continue;
+      printed.add(Math.floor(i / columns));
+      any = true;
+      i = (Math.floor(i / columns) + 1) * columns - 1;
+    }
+    return any;
   }
   // Told the characters of the text cells with every picture.
   function follow(now) {
-    if (!facts.ready || sameCells(now)) return;
+    if (!facts.ready || !markPrinted(now)) return;
     cells = now.slice();
     if (timer === null) timer = setTimeout(rewrite, BURST_MS);
   }
   // The lines as a reader has them, for tests.
   const lineTexts = () => lines.map((line) => line.textContent).filter((text) => text);
-  return { follow, lineTexts };
+  // Called after the text has changed.
+  const afterChange = (follower) => followers.push(follower);
+  return { follow, lineTexts, afterChange };
 })();

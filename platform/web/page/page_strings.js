@@ -21,5 +21,7 @@ var VorkadelStrings = {
   scoresMayBeCleared: 'The browser may clear them when it runs short of room: export them to keep a copy.',
   newVersion: 'A new version is ready.',
   restartNewVersion: 'Start it',
+  padNotStandard: (id) => 'The pad "' + id + '" has no standard layout: its buttons may not ' +
+    'type the keys they should (the d-pad up 1, the lower button SPACE, the right one ESC).',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
