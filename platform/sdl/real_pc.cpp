@@ -25,7 +25,7 @@
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/real_machine.h"
-#include "platform/sdl/settings_file.h"
+#include "platform/settings/settings_file.h"
 #include "platform/sdl/window_loop.h"
 #include "program_version.h"
 

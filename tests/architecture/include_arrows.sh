@@ -16,13 +16,13 @@ declare -A may_include=(
   [platform/video]="platform/core platform/font platform/host platform/video"
   [platform/files]="platform/core platform/files"
   [platform/programs]="platform/core platform/files platform/programs"
-  [platform/settings]="platform/core platform/settings"
+  [platform/settings]="platform/core platform/host platform/settings"
   [platform]="$pc"
   [platform/replay]="$pc platform/host platform/replay"
   [platform/headless]="$pc platform/host platform/headless"
   [platform/sdl]="$pc platform/host platform/settings platform/replay platform/sdl"
   [platform/web]="$pc platform/host platform/settings platform/replay platform/web"
-  [platform/windows]="platform/core platform/files platform/programs platform/host platform/settings platform/sdl platform/windows"
+  [platform/windows]="platform/core platform/files platform/programs platform/host platform/windows"
   [game]="$pc game"
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
@@ -54,19 +54,25 @@ fail() {
 }
 
 check_file() {
-  local file=$1 rule included header library
+  local file=$1 rule folders included header library
   rule=$(dirname "$file")
   [ -n "${may_include[$rule]+set}" ] || { fail "$file: no include rule for $rule"; return; }
+  folders=${may_include[$rule]}
+  # A host's variant (name_windows.cpp beside name_posix.cpp) may use its host's helpers and
+  # headers too, whatever its room.
+  [[ $file == *_windows.* ]] && folders+=" platform/windows"
   while read -r included; do
     # A name without a folder is a header the build generates (the program's version).
     [[ $included == */* ]] || continue
-    allowed "$(dirname "$included")" "${may_include[$rule]}" ||
-      fail "$file includes $included: $rule may include only ${may_include[$rule]}"
+    allowed "$(dirname "$included")" "$folders" ||
+      fail "$file includes $included: $rule may include only $folders"
   done < <(sed -nE 's/^ *# *include *"([^"]+)".*/\1/p' "$file")
   while read -r header; do
     for library in "${!only_in[@]}"; do
-      [[ $header == "$library"* ]] && ! allowed "$rule" "${only_in[$library]}" &&
-        fail "$file includes <$header>: only ${only_in[$library]} may"
+      [[ $header == "$library"* ]] || continue
+      allowed "$rule" "${only_in[$library]}" && continue
+      [[ $library == windows && $file == *_windows.* ]] && continue
+      fail "$file includes <$header>: only ${only_in[$library]} may"
     done
   done < <(sed -nE 's/^ *# *include *<([^>]+)>.*/\1/p' "$file")
 }
