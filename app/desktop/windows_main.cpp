@@ -5,7 +5,7 @@
 
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
-#include "platform/sdl/real_pc.h"
+#include "platform/desktop/desktop_pc.h"
 #include "platform/windows/game_folder.h"
 #include "platform/windows/player_messages.h"
 #include "platform/windows/wide_arguments.h"
@@ -30,6 +30,6 @@ int main() {
   }
   // The game is VORKADEL.EXE to the player wherever it was started from.
   vorkadel::ShotWatch shots;
-  return vorkadel::runOnRealMachine(
+  return vorkadel::runOnDesktop(
       "VORKADEL.EXE", words, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
 }
