@@ -23,24 +23,25 @@ declare -A may_include=(
   [platform/sdl]="$pc platform/host platform/settings platform/sdl"
   [platform/desktop]="$pc platform/host platform/settings platform/replay platform/sdl platform/desktop"
   [platform/web]="$pc platform/host platform/settings platform/replay platform/web"
-  [platform/windows]="platform/core platform/files platform/programs platform/host platform/windows"
+  [platform/windows]="platform/windows"
   [game]="$pc game"
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
   [scores]="$pc game scores"
   [app]="$pc platform/replay game shooting screens scores app"
-  [app/desktop]="app platform/desktop platform/windows"
+  [app/desktop]="app platform/desktop app/desktop/windows"
+  [app/desktop/windows]="platform/windows app/desktop/windows"
   [app/web]="app screens scores platform/web"
   [tools/kwtherc]="platform/core platform/host"
   [tools/packaging]="$pc game shooting tools/packaging"
-  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay platform/windows
-    game scores app tools/vorkadel-script"
+  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay
+    app/desktop/windows game scores app tools/vorkadel-script"
 )
 # System headers that belong to a room or two; Windows' own only to the Windows room, whose
 # files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its
 # colour PNGs itself.
 declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
-  [emscripten]="platform/web" [windows]="platform/windows")
+  [emscripten]="platform/web" [windows]="platform/windows app/desktop/windows")
 
 allowed() {
   local wanted=$1 folder

@@ -9,7 +9,7 @@ mkdir -p "$tree"/{app/desktop,game,platform/core,platform/desktop,platform/files
 
 printf '#include "platform/core/a.h"\n#include <vector>\n' > "$tree/platform/core/b.h"
 printf '#include "platform/pc.h"\n#include "platform/core/a.h"\n' > "$tree/game/g.h"
-printf '#include "app/main_loop.h"\n#include "platform/desktop/desktop_pc.h"\n' > "$tree/app/desktop/main.cpp"
+printf '#include "app/main_loop.h"\n#include "platform/desktop/desktop_pc.h"\n' > "$tree/app/desktop/main_posix.cpp"
 printf '#include <SDL.h>\n#include "platform/core/a.h"\n' > "$tree/platform/sdl/s.cpp"
 printf '#include "platform/sdl/real_run.h"\n#include "platform/replay/replay_source.h"\n' \
   > "$tree/platform/desktop/d.cpp"

@@ -1,4 +1,4 @@
-#include "platform/windows/wide_arguments.h"
+#include "app/desktop/windows/wide_arguments.h"
 #include "tools/vorkadel-script/script_words.h"
 
 namespace vorkadel {
