@@ -37,9 +37,9 @@ declare -A may_include=(
   [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay
     app/desktop/windows game scores app tools/vorkadel-script"
 )
-# System headers that belong to a room or two; Windows' own only to the Windows room, whose
-# files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its
-# colour PNGs itself.
+# System headers that belong to a room or two; Windows' own only to Windows' helpers, the
+# Windows main's start-up and a host's Windows variant (below). The icon drawer of the
+# packaging writes its colour PNGs itself.
 declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
   [emscripten]="platform/web" [windows]="platform/windows app/desktop/windows")
 
