@@ -5,7 +5,7 @@ a refused drawing worker, imports.
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys |
       restart_after_end | closing_while_aiming | worker_refused | import_checks |
-      drops_keep_the_game | log_off | border_contrast
+      drops_keep_the_game | log_off | border_contrast | awake_and_hidden
 """
 
 import os
@@ -414,13 +414,45 @@ def test_border_contrast(server):
         page.close()
 
 
+SHOWN_AS = """((state) => {
+  Object.defineProperty(document, 'visibilityState', {value: state, configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+  return 1;
+})"""
+
+
+def test_awake_and_hidden(server):
+    """The screen is kept on while a game runs and let go on the title; a hidden page is silent
+    and sounds again when shown."""
+    page = Browser(server.url())
+    try:
+        wait_until_still(page)
+        page.type_key("1")
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'awake' && e.on)", 10,
+                      "the screen kept on in the game")
+        page.wait_for("window.vorkadel.log.filter(e => e.ev === 'count').length > 40", 20,
+                      "the dot to run")
+        page.type_key("ESC")
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'awake' && !e.on)", 10,
+                      "the screen let go on the title")
+        page.evaluate("%s('hidden')" % SHOWN_AS)
+        page.wait_for("window.vorkadel.log.some(e => e.ev === 'silenced' && e.on)", 10,
+                      "silence while hidden")
+        since = len(page.log())
+        page.evaluate("%s('visible')" % SHOWN_AS)
+        page.wait_for("window.vorkadel.log.slice(%d).some(e => e.ev === 'sound_on')" % since, 10,
+                      "the sound again when shown")
+    finally:
+        page.close()
+
+
 CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
          "pad_asks_for_sound": test_pad_asks_for_sound, "fullscreen_keys": test_fullscreen_keys,
          "restart_after_end": test_restart_after_end,
          "closing_while_aiming": test_closing_while_aiming,
          "worker_refused": test_worker_refused, "import_checks": test_import_checks,
          "drops_keep_the_game": test_drops_keep_the_game, "log_off": test_log_off,
-         "border_contrast": test_border_contrast}
+         "border_contrast": test_border_contrast, "awake_and_hidden": test_awake_and_hidden}
 
 
 def main():
