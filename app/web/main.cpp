@@ -6,7 +6,6 @@
 #include "platform/web/web_pc.h"
 #include "scores/high_score_file.h"
 #include "screens/title_menu.h"
-#include "shooting/shot_scoring.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ vorkadel::PageGameFacts gameFacts() {
   facts.highScoreFileBytes = vorkadel::HIGH_SCORE_FILE_BYTES;
   facts.highScoreRecordBytes = vorkadel::HIGH_SCORE_RECORD_LENGTH;
   facts.nameBytes = vorkadel::NAME_LENGTH;
-  // Every shot in the bullseye.
-  facts.highestTotal = vorkadel::SHOTS_PER_GAME * vorkadel::pointsAt({0, 0});
+  facts.highestTotal = vorkadel::highestGameTotal();
   return facts;
 }
 
