@@ -49,7 +49,7 @@ var VorkadelPage = (() => {
   async function importHighScores(bytes) {
     try {
       const stored = await importFolderHighScores(bytes);
-      status.textContent = 'High scores imported (' + stored + ' bytes).';
+      status.textContent = strings.scoresImported(stored);
       return stored;
     } catch (e) {
       status.textContent = e.message;
@@ -94,7 +94,7 @@ var VorkadelPage = (() => {
       await VorkadelFacts.known;
       if (file.size <= VorkadelFacts.highScoreFileBytes) bytes = await file.arrayBuffer();
     } catch (error) {
-      status.textContent = 'Not imported: the file ' + file.name + ' cannot be read (' + error.message + ').';
+      status.textContent = strings.fileNotRead(file.name, error.message);
       return;
     }
     await importHighScores(bytes).catch(() => {});
@@ -125,9 +125,9 @@ var VorkadelPage = (() => {
     window.addEventListener('drop', async (event) => {
       event.preventDefault();
       const file = event.dataTransfer.files[0];
-      if (!file) return VorkadelReplay.say('Nothing to show: drop a replay file (.vkr) on the picture.');
+      if (!file) return VorkadelReplay.say(strings.nothingDropped);
       if ((await VorkadelReplay.showFile(file)) === null) {
-        VorkadelReplay.say('Not shown: ' + file.name + ' is not a replay of VORKADEL.');
+        VorkadelReplay.say(strings.notAReplay(file.name));
       }
     }, true);
     showSound();

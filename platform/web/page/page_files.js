@@ -62,6 +62,6 @@
                      'the files of the web build (build/web, listed in page-files.txt) into this folder.');
       return;
     }
-    document.getElementById('status').textContent = 'The program stopped: ' + what;
+    document.getElementById('status').textContent = VorkadelStrings.programStopped(what);
   };
 })();

@@ -145,7 +145,7 @@ var VorkadelFolder = (() => {
     askedToKeep = true;
     navigator.storage.persisted().then((kept) => kept || navigator.storage.persist()).then((kept) => {
       note({ ev: 'kept_for_good', kept });
-      document.getElementById('export').title = strings.exportHelp + ' ' +
+      document.getElementById('export').title = strings.exportHelp + '. ' +
         (kept ? strings.scoresKept : strings.scoresMayBeCleared);
     }, () => {});
   }

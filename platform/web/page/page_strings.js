@@ -3,6 +3,34 @@
 'use strict';
 
 var VorkadelStrings = {
+  gameHelp: 'VORKADEL. Keys: 1 play, 2 instructions, 9 end; SPACE fires, ESC leaves; a tap is ' +
+    'SPACE or the menu line tapped. Tab goes to the controls, ESC there comes back.',
+  picture: "The game's screen",
+  nameField: 'Your name for the high scores',
+  mirror: 'Tekst van het scherm',
+  keys: 'Keys',
+  key1: 'key 1, play',
+  key1Text: '1',
+  key2: 'key 2, instructions',
+  key2Text: '2',
+  key9: 'key 9, end',
+  key9Text: '9',
+  escape: 'ESC',
+  space: 'SPACE',
+  left: 'Left',
+  right: 'Right',
+  home: 'Home',
+  end: 'End',
+  backspace: 'Backspace',
+  delete: 'Del',
+  insert: 'Ins',
+  enter: 'Enter',
+  volume: 'Volume',
+  mute: 'Mute',
+  screenshot: 'Screenshot',
+  exportScores: 'Export scores',
+  importScores: 'Import scores',
+  importHelp: 'Import high scores (VORKADEL.HS), or watch a replay (.vkr)',
   soundLocked: 'Tap for sound',
   fullscreen: 'Full screen',
   leaveFullscreen: 'Leave full screen',
@@ -16,12 +44,37 @@ var VorkadelStrings = {
   scoresNotStored: 'Not imported: the browser did not store the high scores.',
   replayTooLarge: (name, bytes, largest) => 'Not shown: ' + name + ' has ' + bytes +
     ' bytes, more than a replay of VORKADEL can hold (' + largest + ').',
-  exportHelp: 'Export the high scores (VORKADEL.HS).',
+  exportHelp: 'Export the high scores (VORKADEL.HS)',
   scoresKept: 'The browser keeps them until you clear its data for this site.',
   scoresMayBeCleared: 'The browser may clear them when it runs short of room: export them to keep a copy.',
   newVersion: 'A new version is ready.',
   restartNewVersion: 'Start it',
   padNotStandard: (id) => 'The pad "' + id + '" has no standard layout: its buttons may not ' +
     'type the keys they should (the d-pad up 1, the lower button SPACE, the right one ESC).',
+  scoresImported: (bytes) => 'High scores imported (' + bytes + ' bytes).',
+  fileNotRead: (name, why) => 'Not imported: the file ' + name + ' cannot be read (' + why + ').',
+  nothingDropped: 'Nothing to show: drop a replay file (.vkr) on the picture.',
+  notAReplay: (name) => 'Not shown: ' + name + ' is not a replay of VORKADEL.',
+  programStopped: (what) => 'The program stopped: ' + what,
+  replayNoSession: (why) => 'The replay to show cannot be found: this browser keeps no session storage (' + why + ').',
+  replayGone: "The replay to show is no longer in the browser's storage.",
+  replayUnreadable: (why) => "The replay to show cannot be read from the browser's storage: " + why + '.',
+  replayNotKept: (why) => 'The replay cannot be shown: the browser did not keep it (' + why + ').',
+  replayRefused: (why) => 'The replay cannot be shown: ' + why,
+  replayFileNotRead: (name, why) => 'The file ' + name + ' cannot be read: ' + why + '.',
+  downloadReplay: 'Download its replay',
+  replayNotOffered: (why) => 'Its replay cannot be offered for download: ' + why + '.',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
+
+// Each element of the page names its words by their key: data-text for its text, data-label
+// for its accessible name, data-title for its help.
+for (const element of document.querySelectorAll('[data-text]')) {
+  element.textContent = VorkadelStrings[element.dataset.text];
+}
+for (const element of document.querySelectorAll('[data-label]')) {
+  element.setAttribute('aria-label', VorkadelStrings[element.dataset.label]);
+}
+for (const element of document.querySelectorAll('[data-title]')) {
+  element.title = VorkadelStrings[element.dataset.title];
+}
