@@ -107,7 +107,10 @@ def make_new_build(folder):
     with open(os.path.join(folder, "vorkadel.js"), "a") as script:
         script.write("\n// another build\n")
     files = [name for name in page_files(folder) if name != "service-worker.js"]
+    kept = re.search(r"const PAGE_FILES = \[(.*)\];", open(os.path.join(folder, "service-worker.js"))
+                     .read()).group(1).replace("'", "").split(", ")
     subprocess.run(["cmake", "-DPAGE_DIR=" + folder, "-DPAGE_FILES=" + ";".join(files),
+                    "-DPRECACHED_FILES=" + ";".join(kept),
                     "-DTEMPLATE=" + os.path.join(SOURCE, "platform/web/page/service-worker.js.in"),
                     "-P", os.path.join(SOURCE, "platform/web/page/stamp_page.cmake")],
                    check=True, stdout=subprocess.DEVNULL)
