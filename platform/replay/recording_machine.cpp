@@ -6,17 +6,18 @@
 namespace vorkadel {
 
 std::optional<ShotOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
-                                          std::uint64_t& lookedAtChange) {
+                                          Language language, std::uint64_t& lookedAtChange) {
   if (shown == nullptr) return std::nullopt;
   VideoMemory::Access screen = video.access();
   if (screen->changeCount == lookedAtChange) return std::nullopt;
   lookedAtChange = screen->changeCount;
-  return shown->look(screen.image());
+  return shown->look(screen.image(), language);
 }
 
 RecordingMachine::RecordingMachine(Machine& inner, ReplayRecorder& recorder, ShownOutcomes* shown)
     : inner_(inner), recorder_(recorder), shown_(shown) {
   setStartedAfterDriver(inner.startedAfterDriver());
+  setLanguage(inner.language());
   recorder_.beginStart(inner.adapter(), inner.herculesDriverResident(), inner.startedAfterDriver());
 }
 
@@ -33,7 +34,8 @@ std::int64_t RecordingMachine::timeOfDayNs() {
 }
 
 void RecordingMachine::lookAtScreen() {
-  if (std::optional<ShotOutcome> shot = lookForOutcome(shown_, video(), lookedAtChange_)) {
+  if (std::optional<ShotOutcome> shot =
+          lookForOutcome(shown_, video(), language(), lookedAtChange_)) {
     recorder_.shot(*shot);
   }
 }

@@ -160,7 +160,8 @@ std::int64_t ReplayMachine::timeOfDayNs() {
 void ReplayMachine::charge(ServiceCall call) {
   if (stopped_) return;
   // The screen at this call is what the answers before it made, as when it was recorded.
-  if (std::optional<ShotOutcome> shot = lookForOutcome(shown_, video(), lookedAtChange_)) {
+  if (std::optional<ShotOutcome> shot =
+          lookForOutcome(shown_, video(), language(), lookedAtChange_)) {
     shots_.push_back(*shot);
   }
   if (calls_ >= start().callsCovered && !(start().machineEndCall == calls_)) {

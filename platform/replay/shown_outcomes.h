@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/language.h"
 #include "platform/core/video_memory.h"
 
 namespace vorkadel {
@@ -21,9 +22,9 @@ struct ShotOutcome {
 class ShownOutcomes {
  public:
   virtual ~ShownOutcomes() = default;
-  // Game thread, at every service call, with the screen as it is then: a shot once its
-  // points and the total after it have been shown.
-  virtual std::optional<ShotOutcome> look(const ScreenImage& screen) = 0;
+  // Game thread, at every service call, with the screen as it is then and the language the
+  // game's texts are in: a shot once its points and the total after it have been shown.
+  virtual std::optional<ShotOutcome> look(const ScreenImage& screen, Language language) = 0;
 };
 
 }  // namespace vorkadel
