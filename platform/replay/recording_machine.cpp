@@ -18,7 +18,8 @@ RecordingMachine::RecordingMachine(Machine& inner, ReplayRecorder& recorder, Sho
     : inner_(inner), recorder_(recorder), shown_(shown) {
   setStartedAfterDriver(inner.startedAfterDriver());
   setLanguage(inner.language());
-  recorder_.beginStart(inner.adapter(), inner.herculesDriverResident(), inner.startedAfterDriver());
+  recorder_.beginStart(inner.adapter(), inner.herculesDriverResident(), inner.startedAfterDriver(),
+                       inner.language());
 }
 
 std::int64_t RecordingMachine::monotonicNs() {

@@ -54,6 +54,7 @@ void ReplayMachine::beginStart(std::size_t start) {
   calls_ = 0;
   polls_ = 0;
   setStartedAfterDriver(this->start().startedAfterDriver);
+  setLanguage(this->start().language);
   offerKey();
 }
 
