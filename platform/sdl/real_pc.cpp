@@ -171,6 +171,7 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
   const std::unique_ptr<Trace> trace = openTrace(environment.tracePath);
   RealMachine machine(settings.adapter, environment.herculesDriverResident, trace.get());
   machine.setStartedAfterDriver(environment.afterDriver);
+  machine.setLanguage(settings.language);
   if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;

@@ -47,6 +47,7 @@ int runScript(const ScriptOptions& options) {
   settings.adapter = options.video;
   settings.startTimeOfDay_ns = options.startTimeOfDay_ns;
   VirtualMachine machine(settings);
+  machine.setLanguage(options.language);
   if (!options.keysPath.empty() && !scheduleKeyScript(machine, options.keysPath)) {
     return USAGE_STATUS;
   }
