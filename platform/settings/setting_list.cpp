@@ -16,8 +16,14 @@ constexpr std::array<SettingWord<VideoAdapter>, 2> ADAPTERS{
 constexpr std::array<SettingWord<Monitor>, 3> MONITORS{
     {{"white", Monitor::White}, {"amber", Monitor::Amber}, {"green", Monitor::Green}}};
 constexpr std::array<SettingWord<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
-constexpr std::array<SettingWord<Language>, 2> LANGUAGES{
-    {{LANGUAGE_CODES[0], Language::Dutch}, {LANGUAGE_CODES[1], Language::English}}};
+// Each language by its code, in the order of the catalogues.
+constexpr auto LANGUAGES = [] {
+  std::array<SettingWord<Language>, LANGUAGE_CODES.size()> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    words[i] = {LANGUAGE_CODES[i], static_cast<Language>(i)};
+  }
+  return words;
+}();
 
 // A value given by one of the words, written as they are.
 template <auto FIELD, const auto& NAMES>
