@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
 #include "platform/replay/replay_run.h"
 #include "tests/game/recorded_replays.h"
+#include "tools/vorkadel-script/replay_info.h"
 
 namespace vorkadel {
 namespace {
@@ -70,6 +72,15 @@ TEST(ReplayLanguage, AnEnglishRunIsProvedAndWatchedInEnglish) {
   }
   const Proof proof(versioned(english.sink.bytes()));
   EXPECT_EQ(proof.status, 0) << proof.out.str() << proof.errors.str();
+
+  std::ofstream("english.vkr", std::ios::binary)
+      .write(reinterpret_cast<const char*>(english.sink.bytes().data()),
+             static_cast<std::streamsize>(english.sink.bytes().size()));
+  std::ostringstream info;
+  std::ostringstream errors;
+  ASSERT_EQ(printReplayInfo("english.vkr", info, errors), 0) << errors.str();
+  EXPECT_NE(info.str().find("start 1: CGA, driver not resident, language en; "), std::string::npos)
+      << info.str();
 }
 
 // Dutch writes no language record: its replay has the bytes a replay had before there was one,

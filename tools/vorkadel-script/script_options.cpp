@@ -178,8 +178,9 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
                            the recorded run showed and stored; no file is read or written
                            and no program is run
   --replay-info FILE       print what the replay says of itself (the program's version, the
-                           format, when it was recorded, its length, each start's adapter and
-                           driver, the games and totals it claims) without proving it
+                           format, when it was recorded, its length, each start's adapter,
+                           driver and language, the games and totals it claims) without
+                           proving it
   --help                   this text
   --version                the program's version
 
