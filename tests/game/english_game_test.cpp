@@ -243,7 +243,8 @@ TEST(EnglishScreens, TheDiskErrorBoxCentresEachMessage) {
             "\xBA   Bestand niet gevonden   \xBA");
 }
 
-// Without a graphics mode the start-up's messages stand on the text screen from row 1.
+// Without a graphics mode the start-up's messages stand on the text screen from row 1; C
+// here as the fresh start shows it that still finds no Hercules mode after the driver.
 TEST(EnglishScreens, TheStartUpMessagesStandOnTheTextScreen) {
   struct Case {
     const char* name;
@@ -263,19 +264,20 @@ TEST(EnglishScreens, TheStartUpMessagesStandOnTheTextScreen) {
   };
   for (const Case& c : CASES) {
     TemporaryFolder folder;
-    if (c.driverFile) folder.writeScript("KWTHERC.COM", "exit 0\n");
+    if (c.driverFile) folder.writeFile("KWTHERC.COM", "");
     if (c.ownExecutable) folder.writeFile("VORKADEL.EXE", "MZ");
-    setenv("COMSPEC", "/no/such/interpreter", 1);
     VirtualMachineSettings settings;
     settings.adapter = VideoAdapter::Hercules;
     settings.language = Language::English;
-    VirtualStart start(settings);
+    VirtualMachine machine(settings);
+    machine.setStartedAfterDriver(true);
+    Pc pc(machine);
+    GameVariables vars;
     std::vector<std::string> shown;
-    start.vm.scheduleAction(secondsNs(4), [&] {
-      for (int row = 1; row <= 4; ++row) shown.push_back(textRow(start.vm.video().snapshot(), row));
+    machine.scheduleAction(secondsNs(4), [&] {
+      for (int row = 1; row <= 4; ++row) shown.push_back(textRow(machine.video().snapshot(), row));
     });
-    EXPECT_THROW(startUpDisplay(start.pc, start.vars.startUp, start.vars.lastError), ProgramEnd)
-        << c.name;
+    EXPECT_THROW(startUpDisplay(pc, vars.startUp, vars.lastError), ProgramEnd) << c.name;
     ASSERT_EQ(shown.size(), 4u) << c.name;
     for (std::size_t i = 0; i < 4; ++i) {
       const std::string text = i < c.rows.size() ? c.rows[i] : "";
