@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/shot_outcome.h"
 #include "game/texts.h"
 #include "shooting/shot_scoring.h"
 
@@ -70,7 +71,7 @@ std::optional<int> shownPoints(const ScreenImage& screen, Language language) {
 
 }  // namespace
 
-std::optional<ShotOutcome> ShotWatch::look(const ScreenImage& screen, Language language) {
+std::optional<ShownOutcome> ShotWatch::look(const ScreenImage& screen, Language language) {
   const Picture scoreField = pictureOf(language, TextId::TargetScore);
   const Picture shotField = pictureOf(language, TextId::TargetShot);
   const bool targetScreen = screen.mode != 0 &&
@@ -93,7 +94,7 @@ std::optional<ShotOutcome> ShotWatch::look(const ScreenImage& screen, Language l
   const std::optional<int> total = fieldNumber(screen, SCORE_ROW, SCORE_COLUMN, scoreField);
   const ShotOutcome outcome{game_, shown_->shot, shown_->points, total.value_or(-1)};
   shown_.reset();
-  return outcome;
+  return shownOutcome(outcome);
 }
 
 }  // namespace vorkadel

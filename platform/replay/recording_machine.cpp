@@ -5,8 +5,8 @@
 
 namespace vorkadel {
 
-std::optional<ShotOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
-                                          Language language, std::uint64_t& lookedAtChange) {
+std::optional<ShownOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
+                                           Language language, std::uint64_t& lookedAtChange) {
   if (shown == nullptr) return std::nullopt;
   VideoMemory::Access screen = video.access();
   if (screen->changeCount == lookedAtChange) return std::nullopt;
@@ -35,9 +35,9 @@ std::int64_t RecordingMachine::timeOfDayNs() {
 }
 
 void RecordingMachine::lookAtScreen() {
-  if (std::optional<ShotOutcome> shot =
+  if (std::optional<ShownOutcome> outcome =
           lookForOutcome(shown_, video(), language(), lookedAtChange_)) {
-    recorder_.shot(*shot);
+    recorder_.shown(*outcome);
   }
 }
 

@@ -161,9 +161,9 @@ std::int64_t ReplayMachine::timeOfDayNs() {
 void ReplayMachine::charge(ServiceCall call) {
   if (stopped_) return;
   // The screen at this call is what the answers before it made, as when it was recorded.
-  if (std::optional<ShotOutcome> shot =
+  if (std::optional<ShownOutcome> outcome =
           lookForOutcome(shown_, video(), language(), lookedAtChange_)) {
-    shots_.push_back(*shot);
+    shown_outcomes_.push_back(*outcome);
   }
   if (calls_ >= start().callsCovered && !(start().machineEndCall == calls_)) {
     noAnswer("more service calls than");

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/main_loop.h"
+#include "app/shot_outcome.h"
 #include "app/shot_watch.h"
 #include "platform/replay/replay_run.h"
 #include "tests/game/recorded_replays.h"
@@ -24,7 +25,7 @@ PlayerPlan planIn(Language language) {
 
 // Reads the shots as the runners do, and keeps the title's prompt row as it first showed.
 struct PromptWatch final : ShownOutcomes {
-  std::optional<ShotOutcome> look(const ScreenImage& screen, Language language) override {
+  std::optional<ShownOutcome> look(const ScreenImage& screen, Language language) override {
     const std::string row = textRow(screen, 20);
     if (prompt.empty() && row != std::string(80, ' ')) prompt = row;
     return shots.look(screen, language);
@@ -57,7 +58,7 @@ TEST(ReplayLanguage, AnEnglishRunIsProvedAndWatchedInEnglish) {
   ASSERT_EQ(replay.starts.size(), 1u);
   EXPECT_EQ(replay.starts[0].language, Language::English);
   // The shots were read off the English screen: all 25 of them, as the player saw them.
-  const std::vector<ShotOutcome> shots = recordedShots(replay);
+  const std::vector<ShotOutcome> shots = shotOutcomes(recordedOutcomes(replay));
   ASSERT_EQ(shots.size(), 25u);
   std::vector<int> points;
   for (const ShotOutcome& shot : shots) points.push_back(shot.points);
@@ -67,7 +68,7 @@ TEST(ReplayLanguage, AnEnglishRunIsProvedAndWatchedInEnglish) {
     const ReplayedRun run(replay, mode);
     const char* what = mode == ReplayMode::Prove ? "proving" : "watching";
     EXPECT_FALSE(run.outcome.stopped) << what << ": " << run.outcome.stopped->what;
-    EXPECT_EQ(run.outcome.shots, shots) << what;
+    EXPECT_EQ(shotOutcomes(run.outcome.shown), shots) << what;
     EXPECT_EQ(run.watch.prompt.substr(32, 16), "MAKE YOUR CHOICE") << what;
   }
   const Proof proof(versioned(english.sink.bytes()));
