@@ -121,8 +121,10 @@ class Field:
         if not text.startswith(self.begins):
             return f'does not begin with "{self.begins}"'
         numbers = numeric_fields(text)
-        if [n for _, n in numbers] != [n for _, n in self.numbers]:
-            return f'has the numeric fields {[n for _, n in numbers]}, not {[n for _, n in self.numbers]}'
+        widths = [field for _, field in numbers]
+        dutch_widths = [field for _, field in self.numbers]
+        if widths != dutch_widths:
+            return f'has the numeric fields {widths}, not {dutch_widths}'
         if self.exact and numbers != self.numbers:
             return 'has its numeric field in another column than the Dutch text'
         return None
@@ -159,21 +161,28 @@ def check_catalogue(path, template, fields):
     """The catalogue's texts by context, in code page 437 bytes; the faults found."""
     faults = []
     texts = {}
+    seen = set()
+    refused = set()
     dutch = {entry.context: entry.msgid for entry in template}
     for entry in read_po(path):
         where = f'{path}:{entry.line}'
         if entry.context not in fields:
             faults.append(f'{where}: "{entry.context}" is no text of the game')
             continue
+        if entry.context in seen:
+            faults.append(f'{where}: "{entry.context}" twice')
+            continue
+        seen.add(entry.context)
         if entry.fuzzy or entry.msgid != dutch[entry.context] or not entry.msgstr:
             continue
         fault = cp437_fault(entry.msgstr) or fields[entry.context].fault(entry.msgstr)
         if fault:
             faults.append(f'{where}: "{entry.context}" {fault}')
+            refused.add(entry.context)
         else:
             texts[entry.context] = entry.msgstr.encode('cp437')
     for entry in template:
-        if entry.context not in texts and not any(f'"{entry.context}"' in f for f in faults):
+        if entry.context not in texts and entry.context not in refused:
             faults.append(f'{path}: lacks "{entry.context}" (or its entry is fuzzy or stale)')
     return texts, faults
 

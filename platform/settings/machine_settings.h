@@ -1,7 +1,7 @@
 #pragma once
 // The machine's settings and the one rule that reads them, shared by the desktop (its command
-// line and settings file) and the page (its address): the display adapter, the window and the
-// sound. The game itself has none.
+// line and settings file) and the page (its address): the display adapter, the window, the
+// sound and the language of the texts. The game itself has none.
 
 #include <optional>
 #include <string>

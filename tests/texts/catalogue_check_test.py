@@ -15,13 +15,21 @@ import tempfile
 
 
 def entry_pattern(context):
-    return re.compile(r'(msgctxt "' + re.escape(context) + r'"\nmsgid "[^\n]*"\nmsgstr ")([^\n]*)(")')
+    return re.compile(r'(msgctxt "' + re.escape(context) +
+                      r'"\nmsgid "[^\n]*"\nmsgstr ")([^\n]*)(")')
 
 
 def replace_msgstr(context, change):
     def edit(text):
         return entry_pattern(context).sub(lambda m: m.group(1) + change(m.group(2)) + m.group(3),
                                           text, count=1)
+    return edit
+
+
+def replace_msgid(context, dutch):
+    def edit(text):
+        return re.sub(r'(msgctxt "' + re.escape(context) + r'"\nmsgid ")[^\n]*(")',
+                      lambda m: m.group(1) + dutch + m.group(2), text, count=1)
     return edit
 
 
@@ -50,6 +58,14 @@ CASES = [
      '"title.play" does not begin with "1. "'),
     ('a text the game has not', lambda t: t + '\nmsgctxt "title.extra"\nmsgid "x"\nmsgstr "y"\n',
      '"title.extra" is no text of the game'),
+    ('a text twice',
+     lambda t: t + '\nmsgctxt "title.end"\nmsgid "9. Einde programma"\nmsgstr "9. Stop"\n',
+     '"title.end" twice'),
+    ('a stale text, its Dutch changed since', replace_msgid('scores.heading', 'HOOGSTE SCORE'),
+     'lacks "scores.heading"'),
+    ('a fuzzy text',
+     lambda t: t.replace('msgctxt "title.prompt"', '#, fuzzy\nmsgctxt "title.prompt"'),
+     'lacks "title.prompt"'),
 ]
 
 
@@ -76,7 +92,8 @@ def main(compiler, template, catalogue_arguments):
             path = os.path.join(folder, 'en.po')
             with open(path, 'w', encoding='utf-8') as bad:
                 bad.write(changed)
-            refused = run(compiler, template, [(c, path if c == 'en' else p) for c, p in catalogues])
+            given = [(code, path if code == 'en' else real) for code, real in catalogues]
+            refused = run(compiler, template, given)
             if refused.returncode == 0:
                 failures.append(f'{what}: accepted')
             elif said not in refused.stderr:

@@ -42,8 +42,8 @@ def snapshot(tools, adapter, keys, at_s, language="nl"):
         shutil.copy(driver, os.path.join(folder, "KWTHERC.COM"))
         with open(os.path.join(folder, "keys.txt"), "w") as key_file:
             key_file.write("".join("%s %s\n" % key for key in keys))
-        subprocess.run([script, "--video", adapter, "--language", language, "--keys", "keys.txt", "--snapshot",
-                        "%s:shot.png" % at_s, "--until", str(at_s + 0.5)], cwd=folder,
+        subprocess.run([script, "--video", adapter, "--language", language, "--keys", "keys.txt",
+                        "--snapshot", "%s:shot.png" % at_s, "--until", str(at_s + 0.5)], cwd=folder,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         width, height, grey = read_grey_png(os.path.join(folder, "shot.png"))
     return width, height, bytes(1 if value else 0 for value in grey)
@@ -148,12 +148,14 @@ def test_english(server, tools):
         wait_until_still(page)
         expect_canvas(page, snapshot(tools, "cga", [], 5.0, "en"), "the English title screen")
         words = page_words(page)
-        if words != ["en", "en", "Full screen", "Keys: 1 play, 2 instructions, 9 end; SPACE fires, ESC leaves; a tap is SPACE or the menu line tapped"]:
+        if words != ["en", "en", "Full screen", "Keys: 1 play, 2 instructions, 9 end; SPACE fires,"
+                     " ESC leaves; a tap is SPACE or the menu line tapped"]:
             fail("the page's words in English: %s" % words)
         page.type_key("2")
         wait_key_taken(page, ord("2"))
         wait_until_still(page)
-        expect_canvas(page, snapshot(tools, "cga", [(1.0, "2")], 2.0, "en"), "the English instructions")
+        expect_canvas(page, snapshot(tools, "cga", [(1.0, "2")], 2.0, "en"),
+                      "the English instructions")
 
         page.evaluate("const c = document.getElementById('language'); c.value = 'nl';"
                       " c.dispatchEvent(new Event('change')); 1")
@@ -161,7 +163,8 @@ def test_english(server, tools):
                       " (window.vorkadel.screenText()[19] || '').includes('MAAK UW KEUZE')", 20,
                       "the page started again in Dutch")
         words = page_words(page)
-        if words[:3] != ["nl", "nl", "Beeldvullend"] or not words[3].startswith("Toetsen: 1 spelen"):
+        if (words[:3] != ["nl", "nl", "Beeldvullend"]
+                or not words[3].startswith("Toetsen: 1 spelen")):
             fail("the page's words in Dutch: %s" % words)
 
         page.evaluate("const c = document.getElementById('language'); c.value = 'en';"
