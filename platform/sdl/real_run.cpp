@@ -67,6 +67,7 @@ std::optional<ProgramOutcome> RealDisplay::run(const MachineSettings& settings,
                                                const RealStart& start, const GameRun& run) {
   RealMachine machine(settings.adapter, start.herculesDriverResident, start.trace);
   machine.setStartedAfterDriver(start.afterDriver);
+  machine.setLanguage(settings.language);
   if (start.trace) start.trace->start(machine.monotonicNs(), hostUnixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;

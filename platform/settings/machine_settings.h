@@ -1,7 +1,7 @@
 #pragma once
 // The machine's settings and the one rule that reads them, shared by the desktop (its command
-// line and settings file) and the page (its address): the display adapter, the window and the
-// sound. The game itself has none.
+// line and settings file) and the page (its address): the display adapter, the window, the
+// sound and the language of the texts. The game itself has none.
 
 #include <optional>
 #include <string>
@@ -24,8 +24,9 @@ struct MachineSettings {
   int zoom = 0;  // 0: as large as fits the desktop
   int volume = 50;
   bool mute = false;
-  Monitor monitor = Monitor::White;  // the Hercules adapter's monochrome monitor
-  int replays = 100;                 // the newest replays kept in replays/; 0 records none
+  Monitor monitor = Monitor::White;     // the Hercules adapter's monochrome monitor
+  int replays = 100;                    // the newest replays kept in replays/; 0 records none
+  Language language = Language::Dutch;  // of the game's texts; Dutch is the old game's
   friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
 };
 

@@ -16,6 +16,14 @@ constexpr std::array<SettingWord<VideoAdapter>, 2> ADAPTERS{
 constexpr std::array<SettingWord<Monitor>, 3> MONITORS{
     {{"white", Monitor::White}, {"amber", Monitor::Amber}, {"green", Monitor::Green}}};
 constexpr std::array<SettingWord<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
+// Each language by its code, in the order of the catalogues.
+constexpr auto LANGUAGES = [] {
+  std::array<SettingWord<Language>, LANGUAGE_CODES.size()> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    words[i] = {LANGUAGE_CODES[i], static_cast<Language>(i)};
+  }
+  return words;
+}();
 
 // A value given by one of the words, written as they are.
 template <auto FIELD, const auto& NAMES>
@@ -61,7 +69,7 @@ constexpr SettingValues number() {
 
 // In the help's order. The page sizes its picture to the window itself (zoom), goes full
 // screen only at the player's own doing (fullscreen) and keeps no folder of replays (replays).
-constexpr std::array<Setting, 7> SETTINGS{{
+constexpr std::array<Setting, 8> SETTINGS{{
     {"video", oneOf<&MachineSettings::adapter, ADAPTERS>(), false, true,
      "display adapter (default cga); the Hercules mode needs\n"
      "KWTHERC.COM, which the game runs itself\n"},
@@ -78,6 +86,9 @@ constexpr std::array<Setting, 7> SETTINGS{{
     {"replays", number<&MachineSettings::replays, 0, MAX_REPLAYS, NumberForm::N>(), false, false,
      "replays kept in replays/ of the game folder, the newest\n"
      "(default 100); 0 records none\n"},
+    {"language", oneOf<&MachineSettings::language, LANGUAGES>(), false, true,
+     "language of the game's texts: nl Dutch, the old game's\n"
+     "own (default), or en English\n"},
 }};
 
 }  // namespace

@@ -39,6 +39,15 @@ std::string menuLines(const std::vector<PageMenuLine>& lines) {
   return '[' + list + ']';
 }
 
+// The codes of the languages the game speaks, Dutch first.
+std::string languageCodes() {
+  std::string list;
+  for (const std::string_view code : LANGUAGE_CODES) {
+    list += (list.empty() ? "\"" : ",\"") + std::string(code) + '"';
+  }
+  return '[' + list + ']';
+}
+
 std::string colour(Rgb rgb) {
   return '[' + number(rgb.red) + ',' + number(rgb.green) + ',' + number(rgb.blue) + ']';
 }
@@ -103,6 +112,7 @@ void pageTellFacts(const PageGameFacts& game) {
       field("loudestVolume", number(MAX_VOLUME)) + ',' + field("litColours", monitorColours()) +
       ',' + field("pictureAspects", pictureAspects(blank)) + ',' +
       field("titleMenu", menuLines(game.titleMenu)) + ',' + field("cp437", cp437Glyphs()) + ',' +
+      field("languages", languageCodes()) + ',' +
       field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + ',' +
       field("highScoreRecordBytes", number(static_cast<long long>(game.highScoreRecordBytes))) +
       ',' + field("nameBytes", number(static_cast<long long>(game.nameBytes))) + ',' +

@@ -103,7 +103,7 @@ def test_mirror(server):
                       "the browser asked to keep the table")
         persisted = page.evaluate("navigator.storage.persisted()")
         help_text = page.evaluate("document.getElementById('export').title")
-        if ("keeps them" in help_text) != persisted or "Export" not in help_text:
+        if ("keeps them" in help_text) != persisted or "VORKADEL.HS" not in help_text:
             fail("persisted %s, the export's help says %r" % (persisted, help_text))
     finally:
         page.close()

@@ -46,6 +46,7 @@ int runScript(const ScriptOptions& options) {
   VirtualMachineSettings settings;
   settings.adapter = options.video;
   settings.startTimeOfDay_ns = options.startTimeOfDay_ns;
+  settings.language = options.language;
   VirtualMachine machine(settings);
   if (!options.keysPath.empty() && !scheduleKeyScript(machine, options.keysPath)) {
     return USAGE_STATUS;

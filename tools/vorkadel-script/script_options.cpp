@@ -38,6 +38,11 @@ std::optional<ScriptError> applyOption(ScriptOptions& options, const std::string
   if (name == "--video") {
     if (value != "cga" && value != "hercules") return bad();
     options.video = value == "cga" ? VideoAdapter::Cga : VideoAdapter::Hercules;
+  } else if (name == "--language") {
+    const auto code = std::find(LANGUAGE_CODES.begin(), LANGUAGE_CODES.end(), value);
+    if (code == LANGUAGE_CODES.end()) return bad();
+    options.language = static_cast<Language>(code - LANGUAGE_CODES.begin());
+    options.languageGiven = true;
   } else if (name == "--start") {
     const auto start_ns = parseTimeOfDay(value);
     if (!start_ns) return bad();
@@ -122,6 +127,11 @@ std::variant<ScriptOptions, ScriptError> parseScriptOptions(const std::vector<st
   if (!options.replayPath.empty() && !options.keysPath.empty()) {
     return ScriptError{"--keys and --replay do not go together: a replay has its own keys"};
   }
+  if (!options.replayPath.empty() && options.languageGiven) {
+    return ScriptError{
+        "--language and --replay do not go together: a replay speaks the language it was "
+        "played in"};
+  }
   return options;
 }
 
@@ -151,6 +161,8 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
   --video cga|hercules     the display adapter (default cga); with hercules the driver is
                            not resident at the start: KWTHERC.COM runs, and its marker is
                            this run's alone
+  --language nl|en         the language of the game's texts: nl Dutch, the old game's own
+                           (default), or en English
   --start HH:MM:SS         the time of day at which the virtual clock starts (default 12:00:00)
   --until SECONDS          stop at this virtual time if the program has not ended: status 124
   --keys FILE              lines 'SECONDS KEY' ('#' starts a comment); KEY is one character
@@ -166,8 +178,9 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
                            the recorded run showed and stored; no file is read or written
                            and no program is run
   --replay-info FILE       print what the replay says of itself (the program's version, the
-                           format, when it was recorded, its length, each start's adapter and
-                           driver, the games and totals it claims) without proving it
+                           format, when it was recorded, its length, each start's adapter,
+                           driver and language, the games and totals it claims) without
+                           proving it
   --help                   this text
   --version                the program's version
 

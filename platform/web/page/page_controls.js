@@ -23,10 +23,10 @@ var VorkadelPage = (() => {
     }, () => {});
   }
   function showFullscreen() {
-    fullscreenButton.textContent = document.fullscreenElement ? strings.leaveFullscreen : strings.fullscreen;
+    if (document.fullscreenElement) fullscreenButton.textContent = strings.leaveFullscreen;
+    else VorkadelLanguage.show(VorkadelLanguage.shown());
   }
   document.addEventListener('fullscreenchange', showFullscreen);
-  showFullscreen();
   const status = document.getElementById('status');
   // The program runs once a page: the end's control starts it again with the page, where
   // neither an installed app nor full screen offers a reload.
@@ -76,6 +76,7 @@ var VorkadelPage = (() => {
   function useSettings(chosen) {
     Object.assign(settings, chosen, settings.keptSound());
     showSound();
+    VorkadelLanguage.show(settings.language);
   }
   // The program's facts, before it starts; the volume control reaches as far as the program's.
   function takeFacts(given) {
@@ -131,6 +132,15 @@ var VorkadelPage = (() => {
       }
     }, true);
     showSound();
+    // The game reads its language as it starts: the page starts again in the one picked, the
+    // address saying it so that a reload keeps it.
+    const language = byId('language');
+    language.onchange = () => {
+      settings.keepLanguage(language.value);
+      const address = new URLSearchParams(location.search);
+      address.set('language', language.value);
+      location.search = address.toString();
+    };
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
     // Only these events count as the player's own for the sound; a finger's pointerdown does not.

@@ -145,8 +145,9 @@ var VorkadelFolder = (() => {
     askedToKeep = true;
     navigator.storage.persisted().then((kept) => kept || navigator.storage.persist()).then((kept) => {
       note({ ev: 'kept_for_good', kept });
-      document.getElementById('export').title = strings.exportHelp + '. ' +
-        (kept ? strings.scoresKept : strings.scoresMayBeCleared);
+      const button = document.getElementById('export');
+      button.dataset.kept = kept ? strings.scoresKept : strings.scoresMayBeCleared;
+      VorkadelLanguage.show(VorkadelLanguage.shown());
     }, () => {});
   }
 

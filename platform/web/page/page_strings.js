@@ -1,38 +1,9 @@
-// The page's own words (its controls, hints and sentences), in one table, so that a
-// translation replaces them in one place. The game's texts are the program's, not these.
+// The page's own sentences and hints, in one table, so that a translation replaces them in one
+// place; the controls' words in each language are page_language.js's. The game's texts are the
+// program's, not these.
 'use strict';
 
 var VorkadelStrings = {
-  gameHelp: 'VORKADEL. Keys: 1 play, 2 instructions, 9 end; SPACE fires, ESC leaves; a tap is ' +
-    'SPACE or the menu line tapped. Tab goes to the controls, ESC there comes back.',
-  picture: "The game's screen",
-  nameField: 'Your name for the high scores',
-  mirror: 'Tekst van het scherm',
-  keys: 'Keys',
-  key1: 'key 1, play',
-  key1Text: '1',
-  key2: 'key 2, instructions',
-  key2Text: '2',
-  key9: 'key 9, end',
-  key9Text: '9',
-  escape: 'ESC',
-  space: 'SPACE',
-  left: 'Left',
-  right: 'Right',
-  home: 'Home',
-  end: 'End',
-  backspace: 'Backspace',
-  delete: 'Del',
-  insert: 'Ins',
-  enter: 'Enter',
-  volume: 'Volume',
-  mute: 'Mute',
-  screenshot: 'Screenshot',
-  exportScores: 'Export scores',
-  importScores: 'Import scores',
-  importHelp: 'Import high scores (VORKADEL.HS), or watch a replay (.vkr)',
-  soundLocked: 'Tap for sound',
-  fullscreen: 'Full screen',
   leaveFullscreen: 'Leave full screen',
   programEnded: (status) => 'The program has ended (exit status ' + status + ').',
   playAgain: 'Play again',
@@ -44,7 +15,6 @@ var VorkadelStrings = {
   scoresNotStored: 'Not imported: the browser did not store the high scores.',
   replayTooLarge: (name, bytes, largest) => 'Not shown: ' + name + ' has ' + bytes +
     ' bytes, more than a replay of VORKADEL can hold (' + largest + ').',
-  exportHelp: 'Export the high scores (VORKADEL.HS)',
   scoresKept: 'The browser keeps them until you clear its data for this site.',
   scoresMayBeCleared: 'The browser may clear them when it runs short of room: export them to keep a copy.',
   newVersion: 'A new version is ready.',
@@ -67,14 +37,3 @@ var VorkadelStrings = {
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
 
-// Each element of the page names its words by their key: data-text for its text, data-label
-// for its accessible name, data-title for its help.
-for (const element of document.querySelectorAll('[data-text]')) {
-  element.textContent = VorkadelStrings[element.dataset.text];
-}
-for (const element of document.querySelectorAll('[data-label]')) {
-  element.setAttribute('aria-label', VorkadelStrings[element.dataset.label]);
-}
-for (const element of document.querySelectorAll('[data-title]')) {
-  element.title = VorkadelStrings[element.dataset.title];
-}
