@@ -26,6 +26,20 @@ SetCompressor /SOLID lzma
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 BrandingText "${PRODUCT} ${VERSION}"
+; The setup's own manifest: sharp on scaled displays (its dialogs follow the system's scale),
+; long paths, every Windows it was tested against named.
+ManifestDPIAware true
+ManifestSupportedOS all
+ManifestLongPathAware true
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} ${VERSION} setup"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
+VIAddVersionKey /LANG=0 "OriginalFilename" "${SETUP_FILE}"
 !define MUI_ICON "${STAGE}\vorkadel.ico"
 !define MUI_UNICON "${STAGE}\vorkadel.ico"
 
