@@ -30,8 +30,10 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
-!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${PROGRAM_KEY}"
-!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallFolder"
+; The install folder is kept in the Apps entry alone: the game's volatile key of the Hercules
+; driver's marker, HKEY_CURRENT_USER\Software\vorkadel, is the game's own.
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -357,7 +359,9 @@ Section
     '"$INSTDIR\vorkadel.exe" --replay "%1"'
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
-  WriteRegStr SHCTX "${PROGRAM_KEY}" "InstallFolder" "$INSTDIR"
+  ; Where 1.0.0 kept the install folder.
+  DeleteRegValue SHCTX "${PROGRAM_KEY}" "InstallFolder"
+  DeleteRegKey /ifempty SHCTX "${PROGRAM_KEY}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
