@@ -27,6 +27,13 @@ machine_entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\vorkadel
 player_entry='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\vorkadel'
 # What an install folder holds, with each file's bytes, to tell a change.
 folder_state() { (cd "$1" 2>/dev/null && find . -type f -exec md5sum {} + | sort) }
+# A step that must fail with a status and leave the install folder as it was.
+expect_refused() {
+  local what=$1
+  shift
+  "$@" && fail "$what ended with status 0"
+  [ "$(folder_state "$install_folder")" = "$installed_state" ] || fail "$what changed the install folder"
+}
 # The Apps entry's quiet uninstall, as winget or a script runs it: in place, so that it waits.
 quiet_uninstall() {
   local command
@@ -107,18 +114,10 @@ send_keys space
 wait_for_trace "$SHOT_TONE"
 
 # While the game runs, neither an uninstall nor an upgrade changes anything, and both say so.
-quiet_uninstall "$machine_entry"
-status=$?
-[ "$status" -ne 0 ] || fail "the uninstall while the game runs ended with status 0"
-[ "$(folder_state "$install_folder")" = "$installed_state" ] ||
-  fail "the uninstall while the game runs changed the install folder"
+expect_refused "the uninstall while the game runs" quiet_uninstall "$machine_entry"
 [ -f "$shortcut" ] && [ -n "$(registry_value "$machine_entry" DisplayName)" ] ||
   fail "the uninstall while the game runs removed the shortcut or the Apps entry"
-"$wine" "$setup" /S
-status=$?
-[ "$status" -ne 0 ] || fail "the upgrade while the game runs ended with status 0"
-[ "$(folder_state "$install_folder")" = "$installed_state" ] ||
-  fail "the upgrade while the game runs changed the install folder"
+expect_refused "the upgrade while the game runs" "$wine" "$setup" /S
 send_keys alt+F4
 wait_for_game
 [ "$game_status" -eq 0 ] || fail "exit status $game_status after closing the window"
@@ -149,6 +148,16 @@ send_keys alt+F4
 wait_for_game
 [ "$game_status" -eq 0 ] || fail "exit status $game_status of the fresh start after closing it"
 [ -f "$work/driver/hercules-driver" ] || fail "no driver's marker"
+
+# The game started from its game folder's copy holds no installed file, only its mutex, which
+# the upgrade finds: it changes nothing.
+rm -f "$work/trace.jsonl"
+start_program "$work" env VORKADEL_TRACE="$(windows_path "$work/trace.jsonl")" \
+  SDL_VIDEODRIVER=windows "$wine" "$game_folder/VORKADEL.EXE"
+wait_for_complete_title 30
+expect_refused "the upgrade while the game folder's copy runs" "$wine" "$setup" /S
+send_keys alt+F4
+wait_for_game
 
 # An upgrade with the game closed: every file in place, nothing of the swap left.
 touch -d '2000-01-01' "$install_folder/SDL2.dll"

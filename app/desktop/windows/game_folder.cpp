@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/windows/known_folders.h"
@@ -46,11 +47,12 @@ bool sameFile(const std::wstring& first, const std::wstring& second) {
 }
 
 // A copy keeps the installed file's time, which tells at the next start whether it is still
-// the installed one. It is made beside the old entry and renamed over it; while a running game
+// the installed one. It is made beside the old entry, under a name of this process's own, as
+// other starts may be copying at the same moment, and renamed over it; while a running game
 // holds the old one, that stays until a later start.
 bool place(const std::wstring& installed, const std::wstring& entry) {
   if (sameFile(installed, entry)) return true;
-  const std::wstring fresh = entry + L".new";
+  const std::wstring fresh = entry + L"." + std::to_wstring(::GetCurrentProcessId()) + L".new";
   if (::CopyFileW(installed.c_str(), fresh.c_str(), FALSE) &&
       ::MoveFileExW(fresh.c_str(), entry.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     return true;
