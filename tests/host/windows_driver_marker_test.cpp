@@ -55,6 +55,33 @@ TEST_F(RegistryMarker, TheDriverLeavesAVolatileKeyThatTheNextStartFinds) {
   EXPECT_FALSE(herculesDriverResident());
 }
 
+// Where the game has no key yet, the one it makes for the marker is volatile too: nothing of
+// the marker lasts past logoff.
+TEST_F(RegistryMarker, TheGamesOwnKeyMadeForTheMarkerIsVolatileToo) {
+  constexpr const wchar_t* GAME_KEY = L"Software\\vorkadel";
+  HKEY game = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, GAME_KEY, 0, KEY_READ, &game) == ERROR_SUCCESS) {
+    DWORD keys = 0, values = 0;
+    ::RegQueryInfoKeyW(game, nullptr, nullptr, nullptr, &keys, nullptr, nullptr, &values, nullptr,
+                       nullptr, nullptr, nullptr);
+    ::RegCloseKey(game);
+    if (keys != 0 || values != 0) GTEST_SKIP() << "HKEY_CURRENT_USER\\Software\\vorkadel is in use";
+    ASSERT_EQ(::RegDeleteKeyW(HKEY_CURRENT_USER, GAME_KEY), ERROR_SUCCESS);
+  }
+  std::string error;
+  ASSERT_TRUE(installHerculesDriver(&error)) << error;
+  ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, GAME_KEY, 0, KEY_CREATE_SUB_KEY, &game),
+            ERROR_SUCCESS);
+  HKEY child = nullptr;
+  EXPECT_EQ(::RegCreateKeyExW(game, L"lasting", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                              nullptr, &child, nullptr),
+            ERROR_CHILD_MUST_BE_VOLATILE);
+  if (child != nullptr) ::RegCloseKey(child);
+  ::RegCloseKey(game);
+  ::RegDeleteKeyW(HKEY_CURRENT_USER, MARKER_KEY);
+  ::RegDeleteKeyW(HKEY_CURRENT_USER, GAME_KEY);
+}
+
 TEST(NamedMarkerFolder, AFolderWithAnAccentHoldsTheMarkerFile) {
   const test::TemporaryFolder temporary;
   const fs::path folder = temporary.path() / u8"Stuurprogrammé";
