@@ -52,6 +52,7 @@ commit_time=$(git -C "$root" log -1 --format=%ct)
 python3 "$here/program_resources_test.py" "$version" "$commit_time" \
   "$game/VORKADEL.EXE=VORKADEL.EXE" \
   "$game/KWTHERC.COM=KWTHERC.COM" "$game/vorkadel-script.exe=vorkadel-script.exe" \
+  "$game/VORKADEL.COM=VORKADEL.COM" \
   "${first[1]}=$(basename "${first[1]}")" || exit 1
 
 # Again, later, from files of other times, with another umask, in another time zone.

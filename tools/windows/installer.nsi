@@ -101,6 +101,7 @@ LangString DATA_SECTION ${LANG_DUTCH} "Ook mijn topscores, herhalingen, schermaf
 ; Every entry of the install folder, as one list for the checks, the swap and the removal.
 !macro INSTALLED_ENTRIES DO
   !insertmacro ${DO} "vorkadel.exe"
+  !insertmacro ${DO} "vorkadel.com"
   !insertmacro ${DO} "kwtherc.exe"
   !insertmacro ${DO} "vorkadel-script.exe"
   !insertmacro ${DO} "SDL2.dll"
@@ -311,7 +312,8 @@ Section
   RMDir /r "$INSTDIR\${ASIDE}"
   ClearErrors
   SetOutPath "$INSTDIR\${FRESH}"
-  File "${STAGE}\vorkadel.exe" "${STAGE}\kwtherc.exe" "${STAGE}\vorkadel-script.exe"
+  File "${STAGE}\vorkadel.exe" "${STAGE}\vorkadel.com" "${STAGE}\kwtherc.exe"
+  File "${STAGE}\vorkadel-script.exe"
   File "${STAGE}\SDL2.dll" "${STAGE}\README.txt"
   SetOutPath "$INSTDIR\${FRESH}\licences"
   File "${STAGE}\licences\*.txt"
