@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/windows/program_path.h"
+
 namespace {
 
 constexpr DWORD CONTROL_C_STATUS = 0xC000013A;  // STATUS_CONTROL_C_EXIT, as cmd shows it
@@ -28,16 +30,7 @@ std::wstring wordsAfterName(const wchar_t* line) {
 }
 
 std::wstring ownFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
+  const std::wstring path = vorkadel::programPath();
   return path.substr(0, path.find_last_of(L"\\/"));
 }
 

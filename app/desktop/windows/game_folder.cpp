@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/windows/known_folders.h"
+#include "platform/windows/program_path.h"
 #include "platform/windows/utf16.h"
 
 namespace vorkadel {
@@ -17,20 +18,6 @@ constexpr std::wstring_view HIGH_SCORES = L"VORKADEL.HS";
 bool isFile(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-std::wstring programPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path;
 }
 
 std::wstring folderOf(const std::wstring& path) {
