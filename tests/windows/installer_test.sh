@@ -159,6 +159,24 @@ expect_refused "the upgrade while the game folder's copy runs" "$wine" "$setup" 
 send_keys alt+F4
 wait_for_game
 
+# Another program holding an installed file (cmd reading README.txt until it is told to let it
+# go): the upgrade changes nothing either.
+printf '%s\r\n' '@echo off' "call :hold < \"$(windows_path "$install_folder/README.txt")\"" \
+  'exit /b' ':hold' 'echo held>"%~dp0held.txt"' ':wait' \
+  'if exist "%~dp0release.txt" exit /b' 'ping -n 2 127.0.0.1 >nul' 'goto wait' >"$work/hold.bat"
+"$wine" cmd.exe /c "$(windows_path "$work/hold.bat")" &
+holder=$!
+for _ in $(seq 600); do
+  [ -f "$work/held.txt" ] && break
+  sleep 0.05
+done
+[ -f "$work/held.txt" ] || fail "cmd did not hold README.txt"
+(expect_refused "the upgrade while README.txt is held open" "$wine" "$setup" /S)
+refused=$?
+: >"$work/release.txt"
+wait "$holder"
+[ "$refused" -eq 0 ] || exit 1
+
 # An upgrade with the game closed: every file in place, nothing of the swap left.
 touch -d '2000-01-01' "$install_folder/SDL2.dll"
 "$wine" "$setup" /S || fail "the upgrade ended with status $?"
