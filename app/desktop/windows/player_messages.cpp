@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <streambuf>
@@ -37,6 +38,11 @@ void useConsole() {
   ::SetStdHandle(STD_ERROR_HANDLE, console);
   std::cout.clear();
   std::cerr.clear();
+  // The messages are UTF-8: the console shows them so while the game runs, and then its own
+  // code page again.
+  static const UINT shownCodePage = ::GetConsoleOutputCP();
+  ::SetConsoleOutputCP(CP_UTF8);
+  std::atexit([] { ::SetConsoleOutputCP(shownCodePage); });
 }
 
 // The text written to it, from any thread: the game's and the window's both write messages.
