@@ -48,7 +48,7 @@ if symbols or symbol_count or debug:
     sys.exit(f"FAIL: SDL2.dll keeps its symbols ({symbol_count}, sections {debug})")
 PYTHON
 
-commit_time=$(git -C "$root" log -1 --format=%ct)
+commit_time=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 python3 "$here/program_resources_test.py" "$version" "$commit_time" \
   "$game/VORKADEL.EXE=VORKADEL.EXE" \
   "$game/KWTHERC.COM=KWTHERC.COM" "$game/vorkadel-script.exe=vorkadel-script.exe" \
