@@ -41,8 +41,9 @@ SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
 // mute); nothing for the rest, which need a value.
 std::optional<std::string_view> valueOfNameAlone(std::string_view name);
 
-// The text with every byte that a terminal or console would not show as itself (control
-// bytes, and bytes from 0x80 on, which may start escape sequences) written as \xNN.
+// The text with every byte that a terminal or console would act on or could not show (control
+// bytes, C1 controls, bytes of no well-formed UTF-8 character) written as \xNN; the letters of
+// every alphabet stay as they are.
 std::string printable(std::string_view text);
 
 struct AddressSettings {

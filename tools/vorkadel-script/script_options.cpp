@@ -152,7 +152,7 @@ std::variant<std::vector<ScriptedKey>, ScriptError> parseKeyScript(std::istream&
   return keys;
 }
 
-const char* const SCRIPT_USAGE = R"(Usage: vorkadel-script [OPTIONS]
+const char* const SCRIPT_USAGE = R"(Usage: vorkadel-script OPTIONS...
 
 Runs VORKADEL on a virtual machine whose clock moves only by the modelled cost of what the
 game does, in the current directory (the high-score file VORKADEL.HS, KWTHERC.COM and
@@ -185,7 +185,8 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
   --version                the program's version
 
 Times are seconds of virtual time from the program's start. The exit status is the program's
-own, 124 when --until stopped it, 2 for a bad command line or key file. With --replay: 0 when
+own, 124 when --until stopped it, 2 for a bad command line or key file, or none at all (this
+text). With --replay: 0 when
 the whole recording replayed, every answer in it was used, and every total, the stored table
 and each end are as recorded; 1 with the first difference, or a claim the replay does not
 reach; 2 for a file that is not a replay of this version of the program; 3 for a cut replay
