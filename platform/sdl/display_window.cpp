@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "platform/sdl/gpu_presenter.h"
-#include "platform/settings/monitor_colours.h"
 #include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/settings/monitor_colours.h"
 #include "platform/video/screen_picture.h"
 
 namespace vorkadel {
@@ -54,17 +54,17 @@ bool drawsOnTheProcessor(SDL_Renderer* renderer) {
 
 // A GPU renderer where one draws; else the window's own pixels, drawn on the processor; SDL's
 // software renderer as the last resort.
-std::unique_ptr<PicturePresenter> presenterFor(SDL_Window* window) {
+std::unique_ptr<PicturePresenter> presenterFor(SDL_Window* window, Scale scale) {
   constexpr Uint32 FLAGS = SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, FLAGS);
   if (renderer != nullptr && !drawsOnTheProcessor(renderer)) {
-    return std::make_unique<GpuPresenter>(renderer);
+    return std::make_unique<GpuPresenter>(renderer, scale);
   }
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-  if (auto surface = SurfacePresenter::open(window)) return surface;
+  if (auto surface = SurfacePresenter::open(window, scale)) return surface;
   renderer = SDL_CreateRenderer(window, -1, FLAGS);
   if (renderer == nullptr) return nullptr;
-  return std::make_unique<GpuPresenter>(renderer);
+  return std::make_unique<GpuPresenter>(renderer, scale);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ std::unique_ptr<DisplayWindow> DisplayWindow::open(const MachineSettings& settin
                                           SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
   if (display->window_) {
     setWindowIcon(display->window_.get());
-    display->presenter_ = presenterFor(display->window_.get());
+    display->presenter_ = presenterFor(display->window_.get(), settings.scale);
   }
   if (!display->presenter_) return nullptr;
   return display;

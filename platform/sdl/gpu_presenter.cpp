@@ -11,7 +11,8 @@ std::uint32_t argb(Rgb colour) {
 
 }  // namespace
 
-GpuPresenter::GpuPresenter(SDL_Renderer* renderer) : renderer_(renderer) {
+GpuPresenter::GpuPresenter(SDL_Renderer* renderer, Scale scale)
+    : renderer_(renderer), scale_(scale) {
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
 }
@@ -22,7 +23,7 @@ void GpuPresenter::show(const GrayPicture& picture, Rgb lit, bool /*whole*/) {
   SDL_Renderer* renderer = renderer_.get();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  const Placement shown = letterbox({width, height});
+  const Placement shown = picturePlace(pictureSize_, {width, height}, scale_);
   scaleCrisp(shown);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -60,7 +61,9 @@ void GpuPresenter::scaleCrisp(Placement shown) {
   if (!crisp_ || !(size == crispSize_)) {
     crisp_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_TARGET, size.width, size.height));
-    SDL_SetTextureScaleMode(crisp_.get(), SDL_ScaleModeLinear);
+    // Whole pixels are copied as they are, never blended.
+    SDL_SetTextureScaleMode(crisp_.get(),
+                            scale_ == Scale::Whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     crispSize_ = size;
   }
   SDL_SetRenderTarget(renderer_.get(), crisp_.get());

@@ -16,7 +16,7 @@ namespace vorkadel {
 
 class GpuPresenter : public PicturePresenter {
  public:
-  explicit GpuPresenter(SDL_Renderer* renderer);  // takes the renderer over
+  GpuPresenter(SDL_Renderer* renderer, Scale scale);  // takes the renderer over
 
   void show(const GrayPicture& picture, Rgb lit, bool whole) override;
   void deviceReset() override;
@@ -32,6 +32,7 @@ class GpuPresenter : public PicturePresenter {
   void scaleCrisp(Placement shown);
 
   std::unique_ptr<SDL_Renderer, Destroyer> renderer_;
+  Scale scale_ = Scale::Smooth;
   TexturePtr picture_;  // the native picture, one texel a pixel
   Size pictureSize_;
   TexturePtr crisp_;  // the picture scaled up by whole numbers

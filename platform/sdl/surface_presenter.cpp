@@ -32,12 +32,12 @@ void fillBorders(SDL_Surface* surface, Placement shown) {
 
 }  // namespace
 
-std::unique_ptr<SurfacePresenter> SurfacePresenter::open(SDL_Window* window) {
+std::unique_ptr<SurfacePresenter> SurfacePresenter::open(SDL_Window* window, Scale scale) {
   // Else SDL hands out the window's pixels through a renderer of its own, the slow one again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr || surface->format->BytesPerPixel != BYTES_PER_PIXEL) return nullptr;
-  return std::make_unique<SurfacePresenter>(window);
+  return std::make_unique<SurfacePresenter>(window, scale);
 }
 
 bool SurfacePresenter::lockPixels(SDL_Surface* surface) {
@@ -79,7 +79,7 @@ bool SurfacePresenter::reconfigured(const SDL_Surface& surface, const GrayPictur
   surfaceSize_ = surfaceSize;
   pictureSize_ = pictureSize;
   lit_ = lit;
-  shown_ = letterbox(surfaceSize);
+  shown_ = picturePlace(pictureSize, surfaceSize, scale_);
   scaler_.configure(pictureSize, shown_.size, blendPalette(surface.format, lit));
   return true;
 }

@@ -14,15 +14,15 @@ namespace vorkadel {
 class SurfacePresenter : public PicturePresenter {
  public:
   // nullptr when the window's pixels cannot be had in a 32-bit format.
-  static std::unique_ptr<SurfacePresenter> open(SDL_Window* window);
+  static std::unique_ptr<SurfacePresenter> open(SDL_Window* window, Scale scale);
 
   // Makes the window's pixels writable: SDL's lock where the surface needs one. False when
   // they cannot be had this time.
   using PixelLock = bool (*)(SDL_Surface* surface);
   static bool lockPixels(SDL_Surface* surface);
 
-  explicit SurfacePresenter(SDL_Window* window, PixelLock lock = lockPixels)
-      : window_(window), lock_(lock) {}
+  SurfacePresenter(SDL_Window* window, Scale scale, PixelLock lock = lockPixels)
+      : window_(window), scale_(scale), lock_(lock) {}
 
   void show(const GrayPicture& picture, Rgb lit, bool whole) override;
 
@@ -31,6 +31,7 @@ class SurfacePresenter : public PicturePresenter {
   RowSpan changedRows(const GrayPicture& picture) const;
 
   SDL_Window* window_ = nullptr;
+  Scale scale_ = Scale::Smooth;
   PixelLock lock_ = lockPixels;
   PictureScaler scaler_;
   // What the scaler is configured for.

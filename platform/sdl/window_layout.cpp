@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/video/whole_pixels.h"
+
 namespace vorkadel {
 
 namespace {
@@ -35,6 +37,18 @@ Size crispSize(Size picture, Size shown) {
   if (picture.width <= 0 || picture.height <= 0) return picture;
   return {picture.width * wholeFactorAtLeast(picture.width, shown.width),
           picture.height * wholeFactorAtLeast(picture.height, shown.height)};
+}
+
+Placement picturePlace(Size picture, Size window, Scale scale) {
+  if (scale == Scale::Whole) {
+    const WholeFactors factors =
+        largestWholeFactors(picture.width, picture.height, window.width, window.height);
+    if (factors.across > 0) {
+      const Size shown{picture.width * factors.across, picture.height * factors.down};
+      return {(window.width - shown.width) / 2, (window.height - shown.height) / 2, shown};
+    }
+  }
+  return letterbox(window);
 }
 
 }  // namespace vorkadel

@@ -1,6 +1,9 @@
 #pragma once
 // Where the picture goes in the window: the old monitor's 4:3 shape, letterboxed on black,
-// first scaled up by whole numbers (crisp pixels), then smoothly to its place.
+// first scaled up by whole numbers (crisp pixels), then smoothly to its place; or, with whole
+// pixels only, as large as whole factors fit, centred on black.
+
+#include "platform/settings/machine_settings.h"
 
 namespace vorkadel {
 
@@ -25,5 +28,8 @@ int zoomToFit(Size base, Size desktop);
 Placement letterbox(Size window);
 // The picture scaled up by whole factors, per axis, to at least the area it is shown in.
 Size crispSize(Size picture, Size shown);
+// Where the picture is shown in the window by the scale setting: whole pixels centred where
+// any fit, else (and smooth) the letterbox.
+Placement picturePlace(Size picture, Size window, Scale scale);
 
 }  // namespace vorkadel

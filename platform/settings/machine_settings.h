@@ -14,6 +14,9 @@
 namespace vorkadel {
 
 enum class Monitor { White, Amber, Green };
+// How the picture fills its 4:3 box: whole factors, then smoothly to the box; or whole pixels
+// only, as large as fits, on black.
+enum class Scale { Smooth, Whole };
 
 inline constexpr int MAX_VOLUME = 100;
 inline constexpr int MAX_REPLAYS = 100000;
@@ -27,6 +30,7 @@ struct MachineSettings {
   Monitor monitor = Monitor::White;     // the Hercules adapter's monochrome monitor
   int replays = 100;                    // the newest replays kept in replays/; 0 records none
   Language language = Language::Dutch;  // of the game's texts; Dutch is the old game's
+  Scale scale = Scale::Smooth;
   friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
 };
 

@@ -15,6 +15,8 @@ constexpr std::array<SettingWord<VideoAdapter>, 2> ADAPTERS{
     {{"cga", VideoAdapter::Cga}, {"hercules", VideoAdapter::Hercules}}};
 constexpr std::array<SettingWord<Monitor>, 3> MONITORS{
     {{"white", Monitor::White}, {"amber", Monitor::Amber}, {"green", Monitor::Green}}};
+constexpr std::array<SettingWord<Scale>, 2> SCALES{
+    {{"smooth", Scale::Smooth}, {"whole", Scale::Whole}}};
 constexpr std::array<SettingWord<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
 // Each language by its code, in the order of the catalogues.
 constexpr auto LANGUAGES = [] {
@@ -69,7 +71,7 @@ constexpr SettingValues number() {
 
 // In the help's order. The page sizes its picture to the window itself (zoom), goes full
 // screen only at the player's own doing (fullscreen) and keeps no folder of replays (replays).
-constexpr std::array<Setting, 8> SETTINGS{{
+constexpr std::array<Setting, 9> SETTINGS{{
     {"video", oneOf<&MachineSettings::adapter, ADAPTERS>(), false, true,
      "display adapter (default cga); the Hercules mode needs\n"
      "KWTHERC.COM, which the game runs itself\n"},
@@ -80,6 +82,9 @@ constexpr std::array<Setting, 8> SETTINGS{{
     {"zoom", number<&MachineSettings::zoom, 1, MAX_ZOOM, NumberForm::N>(), false, false,
      "window N times 640x480 (720x540 Hercules), 1 to 16;\n"
      "default: as large as fits the desktop\n"},
+    {"scale", oneOf<&MachineSettings::scale, SCALES>(), false, true,
+     "smooth: the picture fills its 4:3 box (default); whole:\n"
+     "whole pixels only, as large as fits, on black\n"},
     {"volume", number<&MachineSettings::volume, 0, MAX_VOLUME, NumberForm::Range>(), false, true,
      "loudness of the speaker (default 50)\n"},
     {"mute", oneOf<&MachineSettings::mute, YES_NO>(), true, true, "no sound\n"},

@@ -39,5 +39,27 @@ TEST(WindowLayout, ScalesCrisplyToAtLeastTheShownSize) {
   EXPECT_EQ(crispSize({640, 200}, {100, 50}), (Size{640, 200}));
 }
 
+// Whole pixels centred where any fit; the smooth fit's letterbox otherwise.
+TEST(WindowLayout, PlacesWholePixelsCentredWhereAnyFit) {
+  struct Case {
+    Size picture;
+    Size window;
+    Scale scale;
+    Placement shown;
+  };
+  const Case cases[] = {
+      {{640, 200}, {1366, 768}, Scale::Whole, {363, 184, {640, 400}}},
+      {{640, 200}, {1920, 1080}, Scale::Whole, {320, 40, {1280, 1000}}},
+      {{720, 348}, {1920, 1080}, Scale::Whole, {240, 18, {1440, 1044}}},
+      {{640, 200}, {1920, 1080}, Scale::Smooth, {240, 0, {1440, 1080}}},
+      {{640, 200}, {600, 450}, Scale::Whole, {0, 0, {600, 450}}},  // none fits
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(picturePlace(c.picture, c.window, c.scale), c.shown)
+        << c.picture.width << "x" << c.picture.height << " in " << c.window.width << "x"
+        << c.window.height << (c.scale == Scale::Whole ? " whole" : " smooth");
+  }
+}
+
 }  // namespace
 }  // namespace vorkadel

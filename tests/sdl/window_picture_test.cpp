@@ -150,7 +150,7 @@ TEST_F(WindowPicture, TheWindowsOwnPixelsShowEveryChangedRow) {
   for (const Sizes& sizes : SIZES) {
     SCOPED_TRACE(sizesNamed(sizes));
     open(sizes.window);
-    auto presenter = SurfacePresenter::open(window_.get());
+    auto presenter = SurfacePresenter::open(window_.get(), Scale::Smooth);
     ASSERT_NE(presenter, nullptr);
     bool whole = true;
     for (const GrayPicture& picture : pictureSequence(sizes.picture)) {
@@ -171,7 +171,7 @@ void WindowPicture::expectRendererShowsTheWholePicture(const char* driver, bool 
       EXPECT_FALSE(needed) << SDL_GetError();
       continue;
     }
-    GpuPresenter presenter(renderer);
+    GpuPresenter presenter(renderer, Scale::Smooth);
     for (const GrayPicture& picture : pictureSequence(sizes.picture)) {
       presenter.show(picture, AMBER, false);
       EXPECT_EQ(mismatches(rendererPixels(renderer), sizes.window, picture), "");
@@ -192,7 +192,7 @@ TEST_F(WindowPicture, TheRendererShowsThePicturesAfterADeviceReset) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  GpuPresenter presenter(renderer);
+  GpuPresenter presenter(renderer, Scale::Smooth);
   presenter.show(patterned({72, 35}, 1), AMBER, true);
   for (const Size size : {Size{72, 35}, Size{64, 20}}) {
     presenter.deviceReset();
@@ -210,6 +210,71 @@ TEST_F(WindowPicture, AnOpenGlRendererShowsTheWholePicture) {
   }
 }
 
+// The shown pixels that are neither black nor the lit colour; and those that differ from the
+// picture enlarged by the factors at the place, black around it.
+struct WholePixelCheck {
+  int between = 0;
+  int wrong = 0;
+};
+WholePixelCheck checkWholePixels(const std::vector<std::uint32_t>& shown, Size window,
+                                 const GrayPicture& picture, Placement place) {
+  const std::uint32_t lit = std::uint32_t{AMBER.red} << 16 | AMBER.green << 8 | AMBER.blue;
+  const int kx = place.size.width / picture.width, ky = place.size.height / picture.height;
+  WholePixelCheck check;
+  for (int y = 0; y < window.height; ++y) {
+    for (int x = 0; x < window.width; ++x) {
+      const int px = (x - place.x) / kx, py = (y - place.y) / ky;
+      const bool inside = x >= place.x && y >= place.y && px < picture.width && py < picture.height;
+      const bool on = inside && picture.pixels[static_cast<std::size_t>(py * picture.width + px)];
+      const std::uint32_t got = shown[static_cast<std::size_t>(y * window.width + x)];
+      check.between += got != 0 && got != lit;
+      check.wrong += got != (on ? lit : 0u);
+    }
+  }
+  return check;
+}
+
+// With whole pixels only the window shows the two colours and nothing between, each game
+// pixel one by two screen pixels in this window, centred; smoothly fitted, the same picture has
+// greys.
+TEST_F(WindowPicture, WholePixelsShowOnlyTheTwoColoursSmoothOnesBlend) {
+  const UncheckedForLeaks unchecked;
+  const Size window{1366, 768};
+  const Placement place{363, 184, {640, 400}};
+  const GrayPicture picture = patterned({640, 200}, 5);
+  open(window);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  for (const Scale scale : {Scale::Whole, Scale::Smooth}) {
+    SCOPED_TRACE(scale == Scale::Whole ? "whole" : "smooth");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    GpuPresenter presenter(renderer, scale);
+    presenter.show(picture, AMBER, true);
+    const WholePixelCheck check =
+        checkWholePixels(rendererPixels(renderer), window, picture, place);
+    if (scale == Scale::Whole) {
+      EXPECT_EQ(check.between, 0) << "through a renderer";
+      EXPECT_EQ(check.wrong, 0) << "through a renderer";
+    } else {
+      EXPECT_GT(check.between, 10000) << "through a renderer";
+    }
+  }
+  open(window);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  for (const Scale scale : {Scale::Whole, Scale::Smooth}) {
+    SCOPED_TRACE(scale == Scale::Whole ? "whole" : "smooth");
+    SurfacePresenter presenter(window_.get(), scale);
+    presenter.show(picture, AMBER, true);
+    const WholePixelCheck check = checkWholePixels(windowSurfacePixels(), window, picture, place);
+    if (scale == Scale::Whole) {
+      EXPECT_EQ(check.between, 0) << "in the window's own pixels";
+      EXPECT_EQ(check.wrong, 0) << "in the window's own pixels";
+    } else {
+      EXPECT_GT(check.between, 10000) << "in the window's own pixels";
+    }
+  }
+}
+
 // Pixels that could not be had at one frame are drawn at the next, whole or in part.
 bool failLocks = false;
 bool lockUnlessFailing(SDL_Surface* surface) {
@@ -221,7 +286,7 @@ TEST_F(WindowPicture, RowsWhosePixelsCouldNotBeHadAreDrawnNextTime) {
   open(window);
   // As SurfacePresenter::open has it: the window's own pixels, not a renderer's.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SurfacePresenter presenter(window_.get(), lockUnlessFailing);
+  SurfacePresenter presenter(window_.get(), Scale::Smooth, lockUnlessFailing);
   const std::vector<GrayPicture> pictures = pictureSequence({640, 200});
   failLocks = true;
   presenter.show(pictures[0], AMBER, true);
