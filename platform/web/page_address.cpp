@@ -25,13 +25,16 @@ EM_JS(int, vorkadel_page_kept_language, (char* buffer, int size), {
   return lengthBytesUTF8(text);
 });
 EM_JS(void, vorkadel_page_use_settings,
-      (int hercules, const char* monitor, int volume, int mute, const char* language), {
+      (int hercules, const char* monitor, int volume, int mute, const char* language,
+       int wholePixels),
+      {
         VorkadelPage.useSettings({
           hercules : hercules != 0,
           monitor : UTF8ToString(monitor),
           volume,
           mute : mute != 0,
-          language : UTF8ToString(language)
+          language : UTF8ToString(language),
+          wholePixels : wholePixels != 0
         });
       });
 
@@ -80,7 +83,8 @@ MachineSettings takeAddressSettings() {
   vorkadel_page_use_settings(settings.adapter == VideoAdapter::Hercules ? 1 : 0,
                              monitorName(settings.monitor).c_str(), settings.volume,
                              settings.mute ? 1 : 0,
-                             std::string(LANGUAGE_CODES[languageIndex(settings.language)]).c_str());
+                             std::string(LANGUAGE_CODES[languageIndex(settings.language)]).c_str(),
+                             settings.scale == Scale::Whole ? 1 : 0);
   return settings;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/settings/setting_list.h"
 #include "platform/video/mode_geometry.h"
 #include "platform/video/screen_picture.h"
+#include "platform/video/whole_pixels.h"
 
 // The script's side is VorkadelFacts (page/page_facts.js).
 EM_JS(void, vorkadel_page_take_facts, (const char* json),
@@ -69,8 +70,20 @@ std::string monitorColours() {
          field("hercules", '{' + hercules + '}') + '}';
 }
 
-// The pixels per metre that a saved picture of each size records: the text mode's and each
-// graphics mode's.
+// The whole-pixel enlargements of a picture of the size, smallest first: [across, down] each.
+std::string wholeFactorList(const GrayPicture& size) {
+  constexpr int MOST_ACROSS = 16;
+  std::string list;
+  for (int across = 1; across <= MOST_ACROSS; ++across) {
+    const WholeFactors factors = wholeFactors(size.width, size.height, across);
+    if (!list.empty()) list += ',';
+    list += '[' + number(factors.across) + ',' + number(factors.down) + ']';
+  }
+  return '[' + list + ']';
+}
+
+// The pixels per metre that a saved picture of each size records, and its whole-pixel
+// enlargements: the text mode's and each graphics mode's.
 std::string pictureAspects(const GrayPicture& textPicture) {
   std::vector<GrayPicture> sizes{{textPicture.width, textPicture.height, {}}};
   for (const ModeGeometry& mode : MODE_GEOMETRIES) {
@@ -82,7 +95,8 @@ std::string pictureAspects(const GrayPicture& textPicture) {
     if (!list.empty()) list += ',';
     list += '{' + field("width", number(size.width)) + ',' + field("height", number(size.height)) +
             ',' + field("xPerMetre", number(aspect.x_per_metre)) + ',' +
-            field("yPerMetre", number(aspect.y_per_metre)) + '}';
+            field("yPerMetre", number(aspect.y_per_metre)) + ',' +
+            field("wholeFactors", wholeFactorList(size)) + '}';
   }
   return '[' + list + ']';
 }

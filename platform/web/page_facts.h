@@ -27,8 +27,8 @@ struct PageGameFacts {
 
 // The game's facts, and the machine's own: the text cells' rows and columns, the picture's size
 // before the first, the languages' codes, the table lock's wait, the loudest volume, the
-// monitors' colours, the pixels per metre of a saved picture of each size and the largest replay
-// a runner takes.
+// monitors' colours, the pixels per metre of a saved picture of each size and its whole-pixel
+// enlargements, and the largest replay a runner takes.
 void pageTellFacts(const PageGameFacts& game);
 
 }  // namespace vorkadel

@@ -2,7 +2,7 @@
 desktop's rule, and picture(), the screenshot's PNG.
 
 Usage: page_view_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: pixels | picture
+CASE: pixels | picture | whole_pixels
 """
 
 import os
@@ -201,6 +201,113 @@ def test_pixels(build):
         server.close()
 
 
+# The box's pixels on the screen against the native picture shown at the layout's place and
+# factors: those neither black nor the lit colour, and those that are not their game pixel's.
+SHOWN_COLOURS = """(async (shot) => {
+  const box = document.getElementById('screen-box').getBoundingClientRect();
+  const native = VorkadelScreen.image(), place = VorkadelView.layout(), n = native.data;
+  const image = new Image();
+  image.src = 'data:image/png;base64,' + shot;
+  await image.decode();
+  const c = document.createElement('canvas');
+  c.width = image.width; c.height = image.height;
+  c.getContext('2d').drawImage(image, 0, 0);
+  const s = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const lit = VorkadelFacts.litColours.cga.graphics;
+  let between = 0, wrong = 0, count = 0, firstBetween = null;
+  for (let y = Math.round(box.top); y < Math.round(box.bottom); ++y)
+    for (let x = Math.round(box.left); x < Math.round(box.right); ++x) {
+      const a = 4 * (y * c.width + x), rgb = [s[a], s[a + 1], s[a + 2]];
+      const dark = rgb.every((v) => v === 0), bright = rgb.every((v, i) => v === lit[i]);
+      ++count;
+      if (!dark && !bright && !between++) firstBetween = [x, y, rgb];
+      const px = Math.floor((x - Math.round(box.left) - place.x) / place.kx);
+      const py = Math.floor((y - Math.round(box.top) - place.y) / place.ky);
+      const inside = px >= 0 && py >= 0 && px < native.width && py < native.height &&
+        x - Math.round(box.left) < place.x + place.w && y - Math.round(box.top) < place.y + place.h;
+      if (bright !== (inside && n[4 * (py * native.width + px)] > 0)) ++wrong;
+    }
+  return { place, between, firstBetween, wrong, count, box: [box.width, box.height],
+           checked: document.getElementById('whole-pixels').checked };
+})(%s)"""
+
+
+def shown_colours(page, viewport):
+    width, height = viewport
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+              mobile=False)
+    page.wait_for("VorkadelView.layout() && Math.abs(document.getElementById('screen-box')"
+                  ".getBoundingClientRect().width - %d) < 1" % width, 10, "the view at %s" % (viewport,))
+    page.wait_for("VorkadelView.enlargement().then(() => new Promise(r => requestAnimationFrame("
+                  "() => requestAnimationFrame(() => r(true)))))")
+    shot = page.call("Page.captureScreenshot", format="png")["data"]
+    return page.evaluate(SHOWN_COLOURS % ('"%s"' % shot))
+
+
+def test_whole_pixels(build):
+    """With ?scale=whole the title is shown at the largest of the program's whole-pixel
+    enlargements that fits the box, centred, in black and the lit colour only; by default,
+    held upright, it has greys. The control switches it and is remembered over a reload."""
+    server = PageServer(build)
+    try:
+        page = Browser(server.url("?scale=whole"))
+        try:
+            wait_until_still(page)
+            start_sound(page)
+            # The box's size, its factors and its place in it, as the desktop's sizing has them.
+            for viewport in ((1366, 900), (1920, 1200), (500, 900)):
+                got = shown_colours(page, viewport)
+                box_w, box_h = round(got["box"][0]), round(got["box"][1])
+                factors = max(((k, d) for k, d in ((1, 2), (2, 5), (3, 7), (4, 10))
+                               if 640 * k <= box_w and 200 * d <= box_h), default=None)
+                what = "whole pixels at %dx%d (a box of %dx%d)" % (viewport + (box_w, box_h))
+                if factors is None:
+                    # Too narrow for even one: the smooth fit, as on the desktop.
+                    if got["place"]["w"] != min(box_w, box_h * 4 // 3):
+                        fail("%s: no whole pixels fit, yet shown %s" % (what, got["place"]))
+                    continue
+                kx, ky = factors
+                expected = {"kx": kx, "ky": ky, "w": 640 * kx, "h": 200 * ky,
+                            "x": (box_w - 640 * kx) // 2, "y": (box_h - 200 * ky) // 2}
+                if got["place"] != expected:
+                    fail("%s: shown %s, not %s" % (what, got["place"], expected))
+                if got["between"] or got["wrong"] or not got["checked"]:
+                    fail("%s: %d pixels between black and lit (the first %s), %d not their game"
+                         " pixel's of %d, control %s" % (what, got["between"], got["firstBetween"],
+                                                          got["wrong"], got["count"], got["checked"]))
+                print("%s: %dx%d, %d pixels, none grey" % (what, kx, ky, got["count"]))
+        finally:
+            page.close()
+        page = Browser(server.url())
+        try:
+            wait_until_still(page)
+            start_sound(page)
+            upright = shown_colours(page, (500, 900))
+            if upright["checked"] or upright["between"] * 1000 < upright["count"]:
+                fail("by default upright: control %s, %d of %d pixels grey"
+                     % (upright["checked"], upright["between"], upright["count"]))
+            print("by default upright: %d of %d pixels grey" % (upright["between"], upright["count"]))
+            page.evaluate("(() => { const w = document.getElementById('whole-pixels'); w.checked = true;"
+                          " w.dispatchEvent(new Event('change')); })()")
+            got = shown_colours(page, (1366, 900))
+            if got["place"]["kx"] != 1 or got["place"]["ky"] != 2 or got["between"]:
+                fail("switched to whole pixels: shown %s, %d grey" % (got["place"], got["between"]))
+            for query, whole in (("", True), ("?scale=smooth", False)):
+                if query:
+                    page.call("Page.navigate", url=server.url(query))
+                    page.wait_for("location.search === %r && !!window.vorkadel" % query, 30)
+                else:
+                    page.reload()
+                wait_until_still(page)
+                got = shown_colours(page, (1366, 900))
+                if got["checked"] != whole or (got["place"]["ky"] == 2) != whole:
+                    fail("after a reload with %r: control %s, shown %s" % (query, got["checked"], got["place"]))
+        finally:
+            page.close()
+    finally:
+        server.close()
+
+
 def test_picture(build, tools):
     """picture() gives the native picture as the screenshot button saves it, on both cards."""
     server = PageServer(build)
@@ -225,6 +332,8 @@ def main():
         test_pixels(build)
     elif case == "picture":
         test_picture(build, tools)
+    elif case == "whole_pixels":
+        test_whole_pixels(build)
     else:
         fail("no test case %s" % case)
     print("PASS", case)

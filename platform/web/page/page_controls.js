@@ -66,16 +66,22 @@ var VorkadelPage = (() => {
   }
   const volume = document.getElementById('volume');
   const mute = document.getElementById('mute');
+  const wholePixels = document.getElementById('whole-pixels');
   function showSound() {
     volume.value = settings.volume;
     mute.checked = settings.mute;
     applyVolume();
   }
-  // The settings the program read from the address, and the player's last volume and mute
-  // where the address names neither; a refused pair is named in the console.
+  function showScale() {
+    wholePixels.checked = settings.wholePixels;
+    VorkadelView.relayout();
+  }
+  // The settings the program read from the address, and the player's last volume, mute and
+  // scale where the address names none; a refused pair is named in the console.
   function useSettings(chosen) {
-    Object.assign(settings, chosen, settings.keptSound());
+    Object.assign(settings, chosen, settings.keptSound(), settings.keptScale());
     showSound();
+    showScale();
     VorkadelLanguage.show(settings.language);
   }
   // The program's facts, before it starts; the volume control reaches as far as the program's.
@@ -143,6 +149,11 @@ var VorkadelPage = (() => {
     };
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
+    wholePixels.onchange = () => {
+      settings.wholePixels = wholePixels.checked;
+      settings.keepScale();
+      showScale();
+    };
     // Only these events count as the player's own for the sound; a finger's pointerdown does not.
     const startSound = VorkadelAudio.startByGesture;
     window.addEventListener('keydown', (event) => {

@@ -2,8 +2,10 @@
 // fits, letterboxed on black; the native picture enlarged by whole numbers, nearest
 // neighbour, to at least the box, and that smoothly to the box. The enlargement is the view
 // canvas's backing store, where each changed picture redraws the rectangle that changed;
-// the browser scales it to its CSS size, which is the box in device pixels. The native canvas
-// (#screen), drawn with it, keeps its place in the same box, unseen, for the page's taps.
+// the browser scales it to its CSS size, which is the box in device pixels. With whole pixels
+// only (the scale setting), the enlargement is shown as it is: the largest of the program's
+// whole-pixel enlargements that fits, centred on black. The native canvas (#screen), drawn
+// with it, keeps its place over the shown picture, unseen, for the page's taps.
 'use strict';
 
 var VorkadelView = (() => {
@@ -21,8 +23,22 @@ var VorkadelView = (() => {
   function factor(native, shown) {
     return Math.max(1, Math.ceil(shown / native));
   }
+  // The largest of the program's whole-pixel enlargements of the picture that fits the room,
+  // centred; null where none does.
+  function wholeLayout(picture, room) {
+    const sizes = VorkadelFacts.pictureAspects || [];
+    const size = sizes.find((s) => s.width === picture.w && s.height === picture.h);
+    const fitting = (size ? size.wholeFactors : [])
+      .filter(([kx, ky]) => kx * picture.w <= room.w && ky * picture.h <= room.h);
+    if (!fitting.length) return null;
+    const [kx, ky] = fitting[fitting.length - 1];
+    const w = kx * picture.w, h = ky * picture.h;
+    return { kx, ky, x: (room.w - w) >> 1, y: (room.h - h) >> 1, w, h };
+  }
   // Where the picture goes in a room of device pixels: the factors, and the shown area.
   function layout(picture, room) {
+    const whole = VorkadelSettings.wholePixels ? wholeLayout(picture, room) : null;
+    if (whole) return whole;
     const box = letterbox(room.w, room.h);
     return {
       kx: factor(picture.w, box.w), ky: factor(picture.h, box.h),
@@ -150,15 +166,19 @@ var VorkadelView = (() => {
     const ratio = window.devicePixelRatio || 1;
     const area = box.getBoundingClientRect();
     const room = { w: Math.round(area.width * ratio), h: Math.round(area.height * ratio) };
-    const key = [frame.width, frame.height, room.w, room.h, ratio].join(' ');
+    const whole = VorkadelSettings.wholePixels;
+    const key = [frame.width, frame.height, room.w, room.h, ratio, whole].join(' ');
     if (key === placedFor) return false;
     placedFor = key;
     placed = layout({ w: frame.width, h: frame.height }, room);
     painter.send({ size: { width: frame.width, height: frame.height, kx: placed.kx, ky: placed.ky } });
-    Object.assign(view.style, {
+    const shown = { width: placed.w / ratio + 'px', height: placed.h / ratio + 'px' };
+    Object.assign(view.style, shown, {
       left: placed.x / ratio + 'px', top: placed.y / ratio + 'px',
-      width: placed.w / ratio + 'px', height: placed.h / ratio + 'px',
+      imageRendering: whole ? 'pixelated' : '',
     });
+    // Taps map through the native canvas: it covers the picture shown.
+    Object.assign(native.style, whole ? shown : { width: '', height: '' });
     return true;
   }
   // Draws the native picture's rectangle, by default all of it.
@@ -193,7 +213,7 @@ var VorkadelView = (() => {
   // The enlargement as it stands, for tests: a Promise of its ImageData, once on its way to
   // the screen.
   return {
-    show, layout: () => placed, enlargement: () => painter.read(),
+    show, layout: () => placed, enlargement: () => painter.read(), relayout,
     get drawnInWorker() { return painter.inWorker; },
   };
 })();
