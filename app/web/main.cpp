@@ -1,8 +1,10 @@
 // The game in a web page: the browser machine running the whole program.
 
+#include "app/hit_signal.h"
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
 #include "platform/web/page_facts.h"
+#include "platform/web/page_pads.h"
 #include "platform/web/web_pc.h"
 #include "scores/high_score_file.h"
 #include "screens/title_menu.h"
@@ -30,5 +32,6 @@ vorkadel::PageGameFacts gameFacts() {
 int main() {
   vorkadel::pageTellFacts(gameFacts());
   vorkadel::ShotWatch shots;
-  return vorkadel::runOnWebPage([](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
+  vorkadel::HitSignal hits(shots, vorkadel::pageShakePads);
+  return vorkadel::runOnWebPage([](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, hits);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/web/page_keys.h"
 
+EM_JS(void, vorkadel_page_shake_pads, (), { VorkadelPads.shake(); });
+
 namespace vorkadel {
 
 namespace {
@@ -12,6 +14,10 @@ namespace {
 WebMachine* typingMachine = nullptr;
 
 }  // namespace
+
+void pageShakePads() {
+  vorkadel_page_shake_pads();
+}
 
 PagePads::PagePads(WebMachine& machine) {
   typingMachine = &machine;

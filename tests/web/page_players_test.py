@@ -1,11 +1,11 @@
 """The page as players meet it, in headless Chromium over the DevTools protocol: a screen
 reader's mirror of the screen, the sound's start, full screen, the end of the program, closing,
-a refused drawing worker, imports.
+a refused drawing worker, imports, a pad shaken at a hit.
 
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys |
       restart_after_end | closing_while_aiming | worker_refused | import_checks |
-      drops_keep_the_game | log_off | border_contrast | awake_and_hidden
+      drops_keep_the_game | log_off | border_contrast | awake_and_hidden | rumble_on_hits
 """
 
 import os
@@ -178,6 +178,50 @@ IN_SIGHT = """((selector) => {
   return r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth &&
     r.bottom <= innerHeight && !!hit && (hit === e || hit.contains(e));
 })"""
+
+
+# Three pads: a standard one with a motor, which records what it is asked to play; a standard
+# one without; one of no standard layout with a motor.
+THREE_PADS = """
+window.shaken = []; window.oddShaken = 0;
+const buttons = () => Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+const pad = (index, mapping, vibrationActuator) => ({id: 'Pad ' + index, index, mapping,
+  connected: true, buttons: buttons(), axes: [0, 0, 0, 0], vibrationActuator});
+const pads = [
+  pad(0, 'standard', {playEffect: (type, params) => { window.shaken.push({type, params});
+                                                      return Promise.resolve('complete'); }}),
+  pad(1, 'standard', null),
+  pad(2, '', {playEffect: () => { ++window.oddShaken; return Promise.resolve('complete'); }}),
+];
+Navigator.prototype.getGamepads = function () { return [...pads, null]; };
+"""
+
+
+def test_rumble_on_hits(server):
+    """Each shot that scores points shakes the standard pad with a motor once, with a dual
+    rumble; a shot of no points, and the other pads, stay still."""
+    page = Browser(server.url(), before_page_script=THREE_PADS)
+    try:
+        wait_until_still(page)
+        page.evaluate(RECORD_SPOKEN)
+        shots = 6
+        play_shots(page, count=shots)
+        # A shot's outcome is known once its points are taken away again, at the next shot.
+        page.wait_for("window.spoken.some(t => t.includes('Schot: %d'))" % (shots + 1), 10,
+                      "the next shot's number")
+        spoken = page.evaluate("window.spoken")
+        points = [int(p) for p in re.findall(r"^(\d+) Punt(?:en)?$", "\n".join(spoken), re.M)]
+        hits = sum(1 for p in points if p > 0)
+        if len(points) != shots or not hits:
+            fail("the shots' points %s: no hit to feel" % points)
+        page.wait_for("window.shaken.length >= %d" % hits, 10, "a shake for each of %d hits" % hits)
+        shaken = page.evaluate("[window.shaken, window.oddShaken]")
+        if (len(shaken[0]) != hits or shaken[1]
+                or any(s["type"] != "dual-rumble" or not s["params"]["duration"] for s in shaken[0])):
+            fail("points %s: the pad was asked %s, the odd pad %d times" % (points, shaken[0], shaken[1]))
+        print("points %s: %d shakes" % (points, len(shaken[0])))
+    finally:
+        page.close()
 
 
 def test_fullscreen_keys(server):
@@ -452,7 +496,8 @@ CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
          "closing_while_aiming": test_closing_while_aiming,
          "worker_refused": test_worker_refused, "import_checks": test_import_checks,
          "drops_keep_the_game": test_drops_keep_the_game, "log_off": test_log_off,
-         "border_contrast": test_border_contrast, "awake_and_hidden": test_awake_and_hidden}
+         "border_contrast": test_border_contrast, "awake_and_hidden": test_awake_and_hidden,
+         "rumble_on_hits": test_rumble_on_hits}
 
 
 def main():

@@ -1,8 +1,9 @@
 // The browser's gamepads, looked at once a frame while one is connected: each button that went
 // down since the last look goes to the machine, which types the key the pad's rule gives it.
+// A hit shakes the pads that have a rumble motor.
 'use strict';
 
-(() => {
+var VorkadelPads = (() => {
   const note = VorkadelLog.note;
   const held = new Map();
   let looking = false;
@@ -43,4 +44,15 @@
     requestAnimationFrame(look);
   });
 
+  // Short and firm, a shot's kick; a pad that cannot is left still.
+  const KICK = { startDelay: 0, duration: 180, strongMagnitude: 0.8, weakMagnitude: 0.4 };
+  function shake() {
+    for (const pad of connectedPads()) {
+      const motor = pad.mapping === 'standard' ? pad.vibrationActuator : null;
+      if (!motor || typeof motor.playEffect !== 'function') continue;
+      note({ ev: 'pad_shaken', index: pad.index });
+      new Promise((resolve) => resolve(motor.playEffect('dual-rumble', KICK))).catch(() => {});
+    }
+  }
+  return { shake };
 })();
