@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/host_names.h"
+#include "platform/core/prioritised_machine.h"
 #include "platform/core/program_runner.h"
 #include "platform/core/utf8_path.h"
 #include "platform/host/driver_marker.h"
@@ -24,6 +25,7 @@
 #include "platform/replay/run_replay_file.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
+#include "platform/sdl/game_thread_priority.h"
 #include "platform/sdl/real_machine.h"
 #include "platform/sdl/settings_file.h"
 #include "platform/sdl/window_loop.h"
@@ -98,10 +100,10 @@ std::unique_ptr<ReplayFileWriter> openReplay(const MachineSettings& settings,
 }
 
 // What the game thread runs on the machine: a start of the program, or a replay.
-using GameRun = std::function<ProgramOutcome(RealMachine&)>;
+using GameRun = std::function<ProgramOutcome(Machine&)>;
 
 // The recorded run shown on the machine; the viewer's keys are the machine's own.
-ProgramOutcome watchReplay(RealMachine& machine, const Replay& replay,
+ProgramOutcome watchReplay(Machine& machine, const Replay& replay,
                            const std::function<void(Pc&)>& program) {
   const ReplayOutcome watched =
       runReplay(replay, machine, nullptr, ReplayMode::Watch, program, std::cerr);
@@ -138,12 +140,24 @@ void reportNoDisplay(const std::string& why) {
             << "); start it in a desktop session, or without one under xvfb-run\n";
 }
 
+// The game thread's priority, asked for of the host; the answer goes to the trace alone, as a
+// refusal changes nothing the player sees.
+ProgramOutcome runWithHostPriority(RealMachine& machine, Trace* trace, const GameRun& run) {
+  const std::unique_ptr<ThreadPriority> host = hostThreadPriority();
+  return runPrioritised(
+      machine, host.get(),
+      [&machine, trace](Scheduling granted) {
+        if (trace) trace->priority(machine.monotonicNs(), granted);
+      },
+      run);
+}
+
 // One start of the program on its own thread; the window's loop is woken when it ends.
 class GameThread {
  public:
-  GameThread(RealMachine& machine, const GameRun& run)
-      : thread_([this, &machine, &run] {
-          outcome_ = run(machine);
+  explicit GameThread(const std::function<ProgramOutcome()>& run)
+      : thread_([this, &run] {
+          outcome_ = run();
           ended_ = true;
           SDL_Event wake{};
           wake.type = SDL_USEREVENT;
@@ -174,7 +188,10 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
   if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
-  GameThread game(machine, run);
+  const std::function<ProgramOutcome()> prioritised = [&] {
+    return runWithHostPriority(machine, trace.get(), run);
+  };
+  GameThread game(prioritised);
   display = DisplayWindow::open(settings);
   if (!display) {
     machine.requestEnd();
@@ -241,7 +258,7 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
         watched ? nullptr : openReplay(settings, environment);
     std::optional<ReplayRecorder> recorder;
     if (writer) recorder.emplace(*writer);
-    outcome = runWithDisplay(settings, environment, [&](RealMachine& machine) {
+    outcome = runWithDisplay(settings, environment, [&](Machine& machine) {
       if (watched) return watchReplay(machine, *watched, program);
       return runRecordedStart(machine, hostSystemCalls(), recorder ? &*recorder : nullptr, &shown,
                               program, std::cerr);
