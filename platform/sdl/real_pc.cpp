@@ -140,10 +140,12 @@ void reportNoDisplay(const std::string& why) {
             << "); start it in a desktop session, or without one under xvfb-run\n";
 }
 
-// The game thread's priority, asked for of the host; the answer goes to the trace alone, as a
-// refusal changes nothing the player sees.
-ProgramOutcome runWithHostPriority(RealMachine& machine, Trace* trace, const GameRun& run) {
-  const std::unique_ptr<ThreadPriority> host = hostThreadPriority();
+// The game thread's priority, asked for unless the player chose normal scheduling; the answer
+// goes to the trace alone, as a refusal changes nothing the player sees.
+ProgramOutcome runWithChosenPriority(RealMachine& machine, PriorityChoice choice, Trace* trace,
+                                     const GameRun& run) {
+  const std::unique_ptr<ThreadPriority> host =
+      choice == PriorityChoice::Auto ? hostThreadPriority() : nullptr;
   return runPrioritised(
       machine, host.get(),
       [&machine, trace](Scheduling granted) {
@@ -189,7 +191,7 @@ std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
   const std::function<ProgramOutcome()> prioritised = [&] {
-    return runWithHostPriority(machine, trace.get(), run);
+    return runWithChosenPriority(machine, settings.priority, trace.get(), run);
   };
   GameThread game(prioritised);
   display = DisplayWindow::open(settings);

@@ -14,6 +14,8 @@
 namespace vorkadel {
 
 enum class Monitor { White, Amber, Green };
+// Whether the game thread asks the desktop for priority while the dot runs.
+enum class PriorityChoice { Auto, Normal };
 
 inline constexpr int MAX_VOLUME = 100;
 inline constexpr int MAX_REPLAYS = 100000;
@@ -26,6 +28,7 @@ struct MachineSettings {
   bool mute = false;
   Monitor monitor = Monitor::White;  // the Hercules adapter's monochrome monitor
   int replays = 100;                 // the newest replays kept in replays/; 0 records none
+  PriorityChoice priority = PriorityChoice::Auto;
   friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
 };
 

@@ -15,6 +15,8 @@ constexpr std::array<SettingWord<VideoAdapter>, 2> ADAPTERS{
     {{"cga", VideoAdapter::Cga}, {"hercules", VideoAdapter::Hercules}}};
 constexpr std::array<SettingWord<Monitor>, 3> MONITORS{
     {{"white", Monitor::White}, {"amber", Monitor::Amber}, {"green", Monitor::Green}}};
+constexpr std::array<SettingWord<PriorityChoice>, 2> PRIORITIES{
+    {{"auto", PriorityChoice::Auto}, {"normal", PriorityChoice::Normal}}};
 constexpr std::array<SettingWord<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
 
 // A value given by one of the words, written as they are.
@@ -60,8 +62,9 @@ constexpr SettingValues number() {
 }
 
 // In the help's order. The page sizes its picture to the window itself (zoom), goes full
-// screen only at the player's own doing (fullscreen) and keeps no folder of replays (replays).
-constexpr std::array<Setting, 7> SETTINGS{{
+// screen only at the player's own doing (fullscreen), keeps no folder of replays (replays) and
+// has no say over its thread's priority (priority).
+constexpr std::array<Setting, 8> SETTINGS{{
     {"video", oneOf<&MachineSettings::adapter, ADAPTERS>(), false, true,
      "display adapter (default cga); the Hercules mode needs\n"
      "KWTHERC.COM, which the game runs itself\n"},
@@ -78,6 +81,10 @@ constexpr std::array<Setting, 7> SETTINGS{{
     {"replays", number<&MachineSettings::replays, 0, MAX_REPLAYS, NumberForm::N>(), false, false,
      "replays kept in replays/ of the game folder, the newest\n"
      "(default 100); 0 records none\n"},
+    {"priority", oneOf<&MachineSettings::priority, PRIORITIES>(), false, false,
+     "auto (the default): the game asks the desktop for a\n"
+     "higher priority while it runs, so that the dot keeps its\n"
+     "pace on a busy computer; normal: it never asks\n"},
 }};
 
 }  // namespace
