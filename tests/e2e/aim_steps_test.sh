@@ -15,9 +15,8 @@ start_game_on_title --priority "$priority"
 send_keys 1
 wait_for_trace '"ev":"aim_step"' 10
 wait_for_trace '"ev":"aim_step"' 20 100
-kill -TERM "$game_pid"
-wait_for_game
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after SIGTERM"
+close_game
+[ "$game_status" -eq 0 ] || fail "exit status $game_status at the window's close"
 expect_no_sanitizer_report
 python3 - "$work/trace.jsonl" "$priority" <<'PY' || fail "aim steps not about a step apart, or not one answer on priority before them"
 import json, statistics, sys
