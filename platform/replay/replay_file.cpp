@@ -332,6 +332,11 @@ std::variant<Replay, ReplayFileError> readReplay(std::span<const std::uint8_t> b
     return ReplayFileError{in.overlong() ? "a replay header that is not one"
                                          : "the replay is cut inside its header"};
   }
+  // The version is shown to the player as it stands; no program writes one a terminal acts on.
+  if (!std::all_of(replay.programVersion.begin(), replay.programVersion.end(),
+                   [](char c) { return c >= ' ' && c <= '~'; })) {
+    return ReplayFileError{"a replay header that is not one"};
+  }
   RecordReader records(in, replay);
   if (std::optional<Failure> failure = records.readAll(); failure && failure->read == Read::Bad) {
     return ReplayFileError{"a bad replay file: " + failure->message};

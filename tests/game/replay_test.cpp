@@ -200,6 +200,8 @@ TEST(Replay, ABadFileGetsOneLineAndStatus2) {
        "too long for a replay"},
       {withHeader({START, 0, 0, 0, STOP, 0, 0, 0}, "0.9.0"),
        "a replay of VORKADEL 0.9.0, not of this VORKADEL"},
+      {withHeader({START, 0, 0, 0, STOP, 0, 0, 0}, "0.\n\x1b[2J"),
+       "a replay header that is not one"},
   };
   for (const Case& bad : cases) {
     const Proof proof(bad.bytes);
