@@ -15,6 +15,7 @@ var VorkadelTurns = (() => {
   const cell = self.crossOriginIsolated && typeof Atomics.waitAsync === 'function'
     ? new Int32Array(new SharedArrayBuffer(4)) : null;
   const grainMs = cell ? 0.001 : 1;
+  if (!cell) VorkadelLog.note({ ev: 'not_isolated' });
   // A page that is being closed gets no more turns, so for a moment the game runs on without
   // giving any: a name whose Enter was typed is taken, and its save sent to the browser's
   // storage, before the page goes.
