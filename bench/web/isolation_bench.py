@@ -19,6 +19,7 @@ from page_pace import aiming  # noqa: E402
 
 
 def measure(page, host, visit):
+    page.call("Performance.enable")
     isolated = page.evaluate("self.crossOriginIsolated")
     share, everything, step_ms, intended_ms, steps = aiming(page)
     print("%-9s %-6s isolated %-5s main thread %5.1f %% (all of Chromium %5.1f %%), "
