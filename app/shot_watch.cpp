@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/shot_outcome.h"
 #include "shooting/shot_scoring.h"
 
 namespace vorkadel {
@@ -37,7 +38,7 @@ constexpr int LABEL_WIDTH = 6;  // "Score:", "Schot:"
 
 }  // namespace
 
-std::optional<ShotOutcome> ShotWatch::look(const ScreenImage& screen) {
+std::optional<ShownOutcome> ShotWatch::look(const ScreenImage& screen) {
   const bool targetScreen = screen.mode != 0 && textAt(screen, SCORE_ROW, SCORE_COLUMN, "Score:") &&
                             textAt(screen, SHOT_ROW, SHOT_COLUMN, "Schot:");
   if (!targetScreen) {
@@ -57,7 +58,7 @@ std::optional<ShotOutcome> ShotWatch::look(const ScreenImage& screen) {
   const std::optional<int> total = numberAt(screen, SCORE_ROW, SCORE_COLUMN + LABEL_WIDTH, 4);
   const ShotOutcome outcome{game_, shown_->shot, shown_->points, total.value_or(-1)};
   shown_.reset();
-  return outcome;
+  return shownOutcome(outcome);
 }
 
 }  // namespace vorkadel

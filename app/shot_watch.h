@@ -1,6 +1,6 @@
 #pragma once
 // Reads each shot's points and the total after it off the target screen, where the game prints
-// them: the outcome a replay keeps and proves.
+// them: the outcome a replay keeps and proves (app/shot_outcome.h).
 
 #include <optional>
 
@@ -12,7 +12,7 @@ class ShotWatch final : public ShownOutcomes {
  public:
   // A shot once its points have been shown and taken away again, when the total below shows
   // them added.
-  std::optional<ShotOutcome> look(const ScreenImage& screen) override;
+  std::optional<ShownOutcome> look(const ScreenImage& screen) override;
 
  private:
   struct Shown {

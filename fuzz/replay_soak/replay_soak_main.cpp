@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/shot_outcome.h"
 #include "app/shot_watch.h"
 #include "fuzz/soak/fixture_files.h"
 #include "fuzz/soak/random_player.h"
@@ -130,7 +131,7 @@ std::string runOnce(const fs::path& folder, std::mt19937_64& random, Tally& tall
   }
   tally.replaySeconds += secondsSince(start);
 
-  if (auto difference = firstDifference(replay, outcome)) return *difference;
+  if (auto difference = firstDifference(replay, outcome, firstShotDifference)) return *difference;
   if (outcome.stopped) return "the replay stopped: " + outcome.stopped->what;
   if (replayed.toneLog() != played.toneLog()) return "other tones";
   playedPictures.resize(std::min(playedPictures.size(), replayedPictures.size()));
@@ -141,7 +142,7 @@ std::string runOnce(const fs::path& folder, std::mt19937_64& random, Tally& tall
   }
   ++tally.runs;
   tally.games += soak.gamesStarted;
-  tally.shots += static_cast<int>(outcome.shots.size());
+  tally.shots += static_cast<int>(outcome.shown.size());
   tally.replayBytes += sink.bytes().size();
   tally.pictures += replayedPictures.size();
   tally.tones += replayed.toneLog().size();

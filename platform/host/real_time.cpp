@@ -23,6 +23,12 @@ std::int64_t hostMonotonicNs() {
       .count();
 }
 
+std::int64_t hostUnixMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 std::int64_t hostTimeOfDayNs() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);

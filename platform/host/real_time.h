@@ -9,6 +9,8 @@ namespace vorkadel {
 std::int64_t hostMonotonicNs();
 // Nanoseconds since local midnight by the host's wall clock and time zone.
 std::int64_t hostTimeOfDayNs();
+// Microseconds since 1970 by the host's wall clock, for what a run tells of its own moment.
+std::int64_t hostUnixMicroseconds();
 
 // Sleeps until the moment of the host's monotonic clock, or a little after it; at once when it
 // has passed.

@@ -5,8 +5,8 @@
 
 namespace vorkadel {
 
-std::optional<ShotOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
-                                          std::uint64_t& lookedAtChange) {
+std::optional<ShownOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
+                                           std::uint64_t& lookedAtChange) {
   if (shown == nullptr) return std::nullopt;
   VideoMemory::Access screen = video.access();
   if (screen->changeCount == lookedAtChange) return std::nullopt;
@@ -33,8 +33,8 @@ std::int64_t RecordingMachine::timeOfDayNs() {
 }
 
 void RecordingMachine::lookAtScreen() {
-  if (std::optional<ShotOutcome> shot = lookForOutcome(shown_, video(), lookedAtChange_)) {
-    recorder_.shot(*shot);
+  if (std::optional<ShownOutcome> outcome = lookForOutcome(shown_, video(), lookedAtChange_)) {
+    recorder_.shown(*outcome);
   }
 }
 

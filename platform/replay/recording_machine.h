@@ -2,7 +2,7 @@
 // A machine around another that records every answer the game gets from it which can differ
 // from run to run: the monotonic clock's readings, the time of day's ticks, which poll handed
 // which key, and the end a closed window brings; and, read off the screen at every service
-// call, the shots' points and totals the player saw. The wrapped machine's video memory, keys
+// call, the outcomes the player saw (ShownOutcomes). The wrapped machine's video memory, keys
 // and tones are the game's, so the window and the speaker work as without it. Game thread,
 // monotonicNs() included (the window and the audio read the wrapped machine's clock), except
 // the hardware accessors, which are those of the wrapped machine.
@@ -58,7 +58,7 @@ class RecordingMachine final : public Machine {
 };
 
 // Reads the outcome off the screen when the screen has changed since the last look.
-std::optional<ShotOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
-                                          std::uint64_t& lookedAtChange);
+std::optional<ShownOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
+                                           std::uint64_t& lookedAtChange);
 
 }  // namespace vorkadel

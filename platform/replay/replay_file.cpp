@@ -67,8 +67,8 @@ class RecordReader {
         return readKey();
       case ReplayTag::FileCall:
         return readFileCall();
-      case ReplayTag::Shot:
-        return readShot();
+      case ReplayTag::Shown:
+        return readShown();
       case ReplayTag::Progress:
         return readProgress();
       case ReplayTag::MachineEnd:
@@ -231,23 +231,23 @@ class RecordReader {
     return std::nullopt;
   }
 
-  std::optional<Failure> readShot() {
+  std::optional<Failure> readShown() {
     std::uint64_t game = 0;
-    std::int64_t shot = 0;
-    std::int64_t points = 0;
-    std::int64_t total = 0;
-    if (!in_.number(game) || !in_.signedNumber(shot) || !in_.signedNumber(points) ||
-        !in_.signedNumber(total)) {
-      return unread();
+    std::array<std::int64_t, SHOWN_NUMBERS> numbers{};
+    if (!in_.number(game)) return unread();
+    for (std::int64_t& number : numbers) {
+      if (!in_.signedNumber(number)) return unread();
     }
     constexpr std::int64_t SHOWN = 99999;  // wider than any number the screen has room for
     const auto shown = [](std::int64_t value) { return value >= -SHOWN && value <= SHOWN; };
-    if (game == 0 || game > std::numeric_limits<std::uint32_t>::max() || !shown(shot) ||
-        !shown(points) || !shown(total)) {
+    if (game == 0 || game > std::numeric_limits<std::uint32_t>::max() ||
+        !std::all_of(numbers.begin(), numbers.end(), shown)) {
       return bad("a shot that is not one");
     }
-    start().shots.push_back({static_cast<std::uint32_t>(game), static_cast<std::int32_t>(shot),
-                             static_cast<std::int32_t>(points), static_cast<std::int32_t>(total)});
+    ShownOutcome outcome{static_cast<std::uint32_t>(game), {}};
+    std::transform(numbers.begin(), numbers.end(), outcome.numbers.begin(),
+                   [](std::int64_t number) { return static_cast<std::int32_t>(number); });
+    start().shown.push_back(outcome);
     return std::nullopt;
   }
 

@@ -47,7 +47,7 @@ struct RecordedStart {
   std::vector<ClockChange> clock;
   std::vector<KeyAnswer> keys;
   std::vector<FileAnswer> files;
-  std::vector<ShotOutcome> shots;
+  std::vector<ShownOutcome> shown;
   // Every answer of the service calls before this one is in the file; of a cut start, what
   // answers the file holds of the calls before it.
   std::uint64_t callsCovered = 0;

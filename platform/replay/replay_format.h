@@ -24,7 +24,7 @@ enum class ReplayTag : std::uint8_t {
   ClockChange = 3,  // the time of day moved to another PC clock tick at this read
   Key = 4,          // a poll handed the game a key
   FileCall = 5,     // a system call of the file services and its answer
-  Shot = 6,         // a shot's points and the total the screen showed
+  Shown = 6,        // an outcome the program showed: its game and three numbers
   Progress = 7,     // every answer of the service calls before the next 64th is above
   MachineEnd = 8,   // the machine ended the program at this service call (a closed window)
   Stop = 9,         // this start ended: fresh start or not, status, service calls made

@@ -160,8 +160,8 @@ std::int64_t ReplayMachine::timeOfDayNs() {
 void ReplayMachine::charge(ServiceCall call) {
   if (stopped_) return;
   // The screen at this call is what the answers before it made, as when it was recorded.
-  if (std::optional<ShotOutcome> shot = lookForOutcome(shown_, video(), lookedAtChange_)) {
-    shots_.push_back(*shot);
+  if (std::optional<ShownOutcome> outcome = lookForOutcome(shown_, video(), lookedAtChange_)) {
+    shown_outcomes_.push_back(*outcome);
   }
   if (calls_ >= start().callsCovered && !(start().machineEndCall == calls_)) {
     noAnswer("more service calls than");

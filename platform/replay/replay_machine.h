@@ -75,7 +75,7 @@ class ReplayMachine final : public Machine {
   bool stopped() const { return stopped_; }
 
   // What the replay showed and stored, in the order it happened.
-  const std::vector<ShotOutcome>& shots() const { return shots_; }
+  const std::vector<ShownOutcome>& shown() const { return shown_outcomes_; }
   const std::vector<WrittenFile>& written() const { return written_; }
 
  private:
@@ -113,7 +113,7 @@ class ReplayMachine final : public Machine {
   bool stopped_ = false;
   bool pauseWanted_ = false;
   bool calledSinceReading_ = false;
-  std::vector<ShotOutcome> shots_;
+  std::vector<ShownOutcome> shown_outcomes_;
   std::vector<WrittenFile> written_;
 };
 

@@ -51,12 +51,10 @@ void ReplayRecorder::key(std::uint64_t poll, PcKey key, std::int64_t moment_ns) 
   nextPoll_ = poll + 1;
 }
 
-void ReplayRecorder::shot(const ShotOutcome& outcome) {
-  out_.tag(ReplayTag::Shot);
+void ReplayRecorder::shown(const ShownOutcome& outcome) {
+  out_.tag(ReplayTag::Shown);
   out_.number(outcome.game);
-  out_.signedNumber(outcome.shot);
-  out_.signedNumber(outcome.points);
-  out_.signedNumber(outcome.total);
+  for (const std::int32_t number : outcome.numbers) out_.signedNumber(number);
 }
 
 ReplayEncoder& ReplayRecorder::fileCall(FileCallKind kind, std::int64_t result) {

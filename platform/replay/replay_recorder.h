@@ -34,7 +34,7 @@ class ReplayRecorder {
   void monotonic(std::int64_t value_ns);
   void clockRead(std::int64_t tick, std::int64_t moment_ns);
   void key(std::uint64_t poll, PcKey key, std::int64_t moment_ns);
-  void shot(const ShotOutcome& outcome);
+  void shown(const ShownOutcome& outcome);
   // A file call's record: its kind and answer; the details follow through the encoder.
   ReplayEncoder& fileCall(FileCallKind kind, std::int64_t result);
   // Before the service call of this number (from 0).

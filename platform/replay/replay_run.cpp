@@ -8,42 +8,6 @@ namespace vorkadel {
 
 namespace {
 
-std::string shotText(const ShotOutcome& shot) {
-  return std::to_string(shot.points) + " points, total " + std::to_string(shot.total);
-}
-
-std::string whereText(const ShotOutcome& shot) {
-  return "game " + std::to_string(shot.game) + ", shot " + std::to_string(shot.shot);
-}
-
-// A claim that the replay does not reach: beyond the cut, the recording's answers ran out
-// before it.
-std::string unreached(bool cut) {
-  return cut ? "the recording's answers end before this claim of it"
-             : "the replay does not reach it";
-}
-
-std::optional<std::string> firstShotDifference(const std::vector<ShotOutcome>& recorded,
-                                               const std::vector<ShotOutcome>& replayed, bool cut) {
-  const std::size_t both = std::min(recorded.size(), replayed.size());
-  for (std::size_t i = 0; i < both; ++i) {
-    if (recorded[i] == replayed[i]) continue;
-    if (recorded[i].game != replayed[i].game || recorded[i].shot != replayed[i].shot) {
-      return whereText(recorded[i]) + ": the replay shows " + whereText(replayed[i]) + " instead";
-    }
-    return whereText(recorded[i]) + ": the recording shows " + shotText(recorded[i]) +
-           ", the replay " + shotText(replayed[i]);
-  }
-  // Beyond a cut the replay may go on a little without answers, where the recording is lost.
-  if (replayed.size() > recorded.size() && !cut) {
-    return whereText(replayed[both]) + ": the replay shows a shot the recording does not have";
-  }
-  if (recorded.size() > replayed.size()) {
-    return whereText(recorded[both]) + ", which the recording shows: " + unreached(cut);
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> firstWriteDifference(const std::vector<WrittenFile>& recorded,
                                                 const std::vector<WrittenFile>& replayed,
                                                 bool cut) {
@@ -59,7 +23,7 @@ std::optional<std::string> firstWriteDifference(const std::vector<WrittenFile>& 
   }
   if (recorded.size() > replayed.size()) {
     return "write " + std::to_string(both + 1) + " to " + recorded[both].name + ": " +
-           unreached(cut);
+           unreachedClaim(cut);
   }
   return std::nullopt;
 }
@@ -118,7 +82,7 @@ ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* sho
   } catch (const ReplayStopped& stopped) {
     outcome.stopped = stopped;
   }
-  outcome.shots = machine.shots();
+  outcome.shown = machine.shown();
   outcome.written = machine.written();
   return outcome;
 }
@@ -135,18 +99,25 @@ std::vector<WrittenFile> recordedWrites(const Replay& replay) {
   return writes;
 }
 
-std::vector<ShotOutcome> recordedShots(const Replay& replay) {
-  std::vector<ShotOutcome> shots;
+std::vector<ShownOutcome> recordedOutcomes(const Replay& replay) {
+  std::vector<ShownOutcome> shown;
   for (const RecordedStart& start : replay.starts) {
-    shots.insert(shots.end(), start.shots.begin(), start.shots.end());
+    shown.insert(shown.end(), start.shown.begin(), start.shown.end());
   }
-  return shots;
+  return shown;
 }
 
-std::optional<std::string> firstDifference(const Replay& replay, const ReplayOutcome& outcome) {
+// Beyond the cut, the recording's answers ran out before the claim.
+std::string unreachedClaim(bool cut) {
+  return cut ? "the recording's answers end before this claim of it"
+             : "the replay does not reach it";
+}
+
+std::optional<std::string> firstDifference(const Replay& replay, const ReplayOutcome& outcome,
+                                           const OutcomeDifference& outcomeDifference) {
   const bool cut = outcome.stopped && outcome.stopped->cut;
   if (outcome.stopped && !cut) return outcome.stopped->what;
-  if (auto shot = firstShotDifference(recordedShots(replay), outcome.shots, cut)) return shot;
+  if (auto shown = outcomeDifference(recordedOutcomes(replay), outcome.shown, cut)) return shown;
   if (auto write = firstWriteDifference(recordedWrites(replay), outcome.written, cut)) {
     return write;
   }

@@ -16,7 +16,7 @@
 namespace vorkadel {
 
 struct ReplayOutcome {
-  std::vector<ShotOutcome> shots;
+  std::vector<ShownOutcome> shown;
   std::vector<WrittenFile> written;
   std::vector<ProgramOutcome> endings;   // each start's that ended, in order
   std::optional<ReplayStopped> stopped;  // a cut, or where the program left the recording
@@ -28,13 +28,22 @@ struct ReplayOutcome {
 ReplayOutcome runReplay(const Replay& replay, Machine& inner, ShownOutcomes* shown, ReplayMode mode,
                         const std::function<void(Pc&)>& program, std::ostream& report);
 
-// What the recorded run stored, write after write.
+// What the recorded run stored, write after write, and showed, outcome after outcome.
 std::vector<WrittenFile> recordedWrites(const Replay& replay);
-std::vector<ShotOutcome> recordedShots(const Replay& replay);
+std::vector<ShownOutcome> recordedOutcomes(const Replay& replay);
+
+// The program's words for the first way in which the replay's outcomes differ from the
+// recording's (`cut`: of a cut replay), or nothing.
+using OutcomeDifference =
+    std::function<std::optional<std::string>(const std::vector<ShownOutcome>& recorded,
+                                             const std::vector<ShownOutcome>& replayed, bool cut)>;
 
 // The first way in which the replay differs from the recording, worded for the user; nothing
-// when every shot, total, stored byte and end of a start is the same and every answer was used.
+// when every outcome, stored byte and end of a start is the same and every answer was used.
 // A cut replay is the same up to its cut, and holds no claim beyond what its answers reach.
-std::optional<std::string> firstDifference(const Replay& replay, const ReplayOutcome& outcome);
+std::optional<std::string> firstDifference(const Replay& replay, const ReplayOutcome& outcome,
+                                           const OutcomeDifference& outcomeDifference);
+// The words for a claim of the recording that the replay does not reach.
+std::string unreachedClaim(bool cut);
 
 }  // namespace vorkadel

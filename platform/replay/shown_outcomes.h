@@ -1,8 +1,11 @@
 #pragma once
 // What the player was shown of a run, read off the screen as it went: the recording keeps it
 // as the run's outcome, the replay reads it again the same way and compares. Only the program
-// knows where its screens show points; it gives the reader (app/shot_watch.h).
+// knows where its screens show what, what the numbers mean and how to word them; it gives the
+// reader and the words (the game's: app/shot_watch.h, app/shot_outcome.h).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -10,20 +13,21 @@
 
 namespace vorkadel {
 
-struct ShotOutcome {
-  std::uint32_t game = 0;  // 1 for the run's first game
-  std::int32_t shot = 0;   // 1 to 25
-  std::int32_t points = 0;
-  std::int32_t total = 0;  // the score shown after the shot
-  friend bool operator==(const ShotOutcome&, const ShotOutcome&) = default;
+// One outcome as the recording keeps it: the game of the run it belongs to (1 for the first)
+// and the program's numbers.
+inline constexpr std::size_t SHOWN_NUMBERS = 3;
+struct ShownOutcome {
+  std::uint32_t game = 0;
+  std::array<std::int32_t, SHOWN_NUMBERS> numbers{};
+  friend bool operator==(const ShownOutcome&, const ShownOutcome&) = default;
 };
 
 class ShownOutcomes {
  public:
   virtual ~ShownOutcomes() = default;
-  // Game thread, at every service call, with the screen as it is then: a shot once its
-  // points and the total after it have been shown.
-  virtual std::optional<ShotOutcome> look(const ScreenImage& screen) = 0;
+  // Game thread, at every service call, with the screen as it is then: an outcome once the
+  // program has shown it whole.
+  virtual std::optional<ShownOutcome> look(const ScreenImage& screen) = 0;
 };
 
 }  // namespace vorkadel

@@ -9,7 +9,7 @@
 
 #include "platform/core/video_memory.h"
 #include "platform/sdl/picture_presenter.h"
-#include "platform/sdl/settings.h"
+#include "platform/settings/machine_settings.h"
 
 namespace vorkadel {
 

@@ -16,30 +16,32 @@ declare -A may_include=(
   [platform/video]="platform/core platform/font platform/host platform/video"
   [platform/files]="platform/core platform/files"
   [platform/programs]="platform/core platform/files platform/programs"
-  [platform/settings]="platform/core platform/settings"
+  [platform/settings]="platform/core platform/host platform/settings"
   [platform]="$pc"
   [platform/replay]="$pc platform/host platform/replay"
   [platform/headless]="$pc platform/host platform/headless"
-  [platform/sdl]="$pc platform/host platform/settings platform/replay platform/sdl"
+  [platform/sdl]="$pc platform/host platform/settings platform/sdl"
+  [platform/desktop]="$pc platform/host platform/settings platform/replay platform/sdl platform/desktop"
   [platform/web]="$pc platform/host platform/settings platform/replay platform/web"
-  [platform/windows]="platform/core platform/files platform/programs platform/host platform/settings platform/sdl platform/windows"
+  [platform/windows]="platform/windows"
   [game]="$pc game"
   [shooting]="$pc game shooting"
   [screens]="$pc game screens"
   [scores]="$pc game scores"
   [app]="$pc platform/replay game shooting screens scores app"
-  [app/desktop]="app platform/sdl platform/windows"
+  [app/desktop]="app platform/desktop app/desktop/windows"
+  [app/desktop/windows]="platform/windows app/desktop/windows"
   [app/web]="app screens scores platform/web"
   [tools/kwtherc]="platform/core platform/host"
   [tools/packaging]="$pc game shooting tools/packaging"
-  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay platform/windows
-    game scores app tools/vorkadel-script"
+  [tools/vorkadel-script]="$pc platform/host platform/headless platform/replay
+    app/desktop/windows game scores app tools/vorkadel-script"
 )
-# System headers that belong to a room or two; Windows' own only to the Windows room, whose
-# files each take the place of a POSIX file of platform/. The icon drawer of the packaging writes its
-# colour PNGs itself.
+# System headers that belong to a room or two; Windows' own only to Windows' helpers, the
+# Windows main's start-up and a host's Windows variant (below). The icon drawer of the
+# packaging writes its colour PNGs itself.
 declare -A only_in=([SDL]="platform/sdl" [png]="platform/host tools/packaging"
-  [emscripten]="platform/web" [windows]="platform/windows")
+  [emscripten]="platform/web" [windows]="platform/windows app/desktop/windows")
 
 allowed() {
   local wanted=$1 folder
@@ -54,19 +56,25 @@ fail() {
 }
 
 check_file() {
-  local file=$1 rule included header library
+  local file=$1 rule folders included header library
   rule=$(dirname "$file")
   [ -n "${may_include[$rule]+set}" ] || { fail "$file: no include rule for $rule"; return; }
+  folders=${may_include[$rule]}
+  # A host's variant (name_windows.cpp beside name_posix.cpp) may use its host's helpers and
+  # headers too, whatever its room.
+  [[ $file == *_windows.* ]] && folders+=" platform/windows"
   while read -r included; do
     # A name without a folder is a header the build generates (the program's version).
     [[ $included == */* ]] || continue
-    allowed "$(dirname "$included")" "${may_include[$rule]}" ||
-      fail "$file includes $included: $rule may include only ${may_include[$rule]}"
+    allowed "$(dirname "$included")" "$folders" ||
+      fail "$file includes $included: $rule may include only $folders"
   done < <(sed -nE 's/^ *# *include *"([^"]+)".*/\1/p' "$file")
   while read -r header; do
     for library in "${!only_in[@]}"; do
-      [[ $header == "$library"* ]] && ! allowed "$rule" "${only_in[$library]}" &&
-        fail "$file includes <$header>: only ${only_in[$library]} may"
+      [[ $header == "$library"* ]] || continue
+      allowed "$rule" "${only_in[$library]}" && continue
+      [[ $library == windows && $file == *_windows.* ]] && continue
+      fail "$file includes <$header>: only ${only_in[$library]} may"
     done
   done < <(sed -nE 's/^ *# *include *<([^>]+)>.*/\1/p' "$file")
 }

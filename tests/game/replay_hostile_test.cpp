@@ -20,7 +20,7 @@ ReplayBytes twentyFiveClaimedShots() {
   ReplayBytes forged = withHeader({1, 0, 0, 0, 7});
   for (std::uint8_t shot = 1; shot <= 25; ++shot) {
     ReplayEncoder record;
-    record.tag(ReplayTag::Shot);
+    record.tag(ReplayTag::Shown);
     record.number(1);
     record.signedNumber(shot);
     record.signedNumber(10);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/shot_outcome.h"
 #include "platform/replay/replay_run.h"
 #include "tests/game/recorded_replays.h"
 #include "tests/support/forged_replays.h"
@@ -28,7 +29,7 @@ TEST(ReplayInfo, PrintsWhatTheFileSaysOfItselfWithoutProvingIt) {
   std::ostringstream out;
   std::ostringstream errors;
   ASSERT_EQ(printReplayInfo("whole.vkr", out, errors), 0) << errors.str();
-  const std::string total = std::to_string(recordedShots(replay).back().total);
+  const std::string total = std::to_string(shotOutcomes(recordedOutcomes(replay)).back().total);
   for (const std::string& line : std::vector<std::string>{
            "program: VORKADEL test\n", "format: 1\n", "recorded: 1970-01-01 00:00:00 UTC\n",
            "length: " + std::to_string(recorded.sink.bytes().size()) + " bytes\n", "starts: 1\n",

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/main_loop.h"
+#include "app/shot_outcome.h"
 #include "app/shot_watch.h"
 #include "platform/core/program_runner.h"
 #include "platform/host/driver_marker.h"
@@ -37,7 +38,7 @@ TEST(Replay, AWholeGameRecordedOnTheVirtualMachineReplaysBitForBit) {
   const Replay replay = readWhole(game.sink.bytes());
   ASSERT_FALSE(replay.cut);
 
-  const std::vector<ShotOutcome> shots = recordedShots(replay);
+  const std::vector<ShotOutcome> shots = shotOutcomes(recordedOutcomes(replay));
   ASSERT_EQ(shots.size(), 25u);
   std::vector<int> points;
   for (const ShotOutcome& shot : shots) points.push_back(shot.points);
@@ -48,9 +49,9 @@ TEST(Replay, AWholeGameRecordedOnTheVirtualMachineReplaysBitForBit) {
   EXPECT_EQ(recordedWrites(replay)[0].name, "VORKADEL.HS");
 
   Replayed again(replay);
-  EXPECT_EQ(firstDifference(replay, again.outcome), std::nullopt);
+  EXPECT_EQ(firstDifference(replay, again.outcome, firstShotDifference), std::nullopt);
   EXPECT_FALSE(again.outcome.stopped) << again.outcome.stopped->what;
-  EXPECT_EQ(again.outcome.shots, shots);
+  EXPECT_EQ(shotOutcomes(again.outcome.shown), shots);
   EXPECT_EQ(again.vm.toneLog(), game.vm.toneLog());
   EXPECT_EQ(again.vm.video().snapshot().pixels, game.vm.video().snapshot().pixels);
 }
@@ -59,8 +60,8 @@ TEST(Replay, AWholeGameRecordedOnTheVirtualMachineReplaysBitForBit) {
 TEST(Replay, AChangedByteInAnOutcomeIsTheFirstDifferenceNamingTheGameAndShot) {
   RecordedGame game;
   const std::vector<std::uint8_t> bytes = versioned(game.sink.bytes());
-  // The Shot record: its tag, game 1, shot 7 (zigzagged), points, total.
-  const std::vector<std::uint8_t> shot7 = {static_cast<std::uint8_t>(ReplayTag::Shot), 1, 14};
+  // The record of a shown outcome: its tag, game 1, shot 7 (zigzagged), points, total.
+  const std::vector<std::uint8_t> shot7 = {static_cast<std::uint8_t>(ReplayTag::Shown), 1, 14};
   for (std::size_t field : {0u, 1u}) {
     std::vector<std::uint8_t> changed = bytes;
     auto at = changed.begin();
@@ -69,8 +70,8 @@ TEST(Replay, AChangedByteInAnOutcomeIsTheFirstDifferenceNamingTheGameAndShot) {
       ASSERT_NE(at, changed.end());
       at[static_cast<std::ptrdiff_t>(shot7.size() + field)] ^= 2;
       const auto read = readReplay(changed);
-      if (std::holds_alternative<Replay>(read) &&
-          recordedShots(std::get<Replay>(read)).at(6) != recordedShots(readWhole(bytes)).at(6)) {
+      if (std::holds_alternative<Replay>(read) && recordedOutcomes(std::get<Replay>(read)).at(6) !=
+                                                      recordedOutcomes(readWhole(bytes)).at(6)) {
         break;
       }
       at[static_cast<std::ptrdiff_t>(shot7.size() + field)] ^= 2;

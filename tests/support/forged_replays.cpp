@@ -161,7 +161,7 @@ ReplayBytes withClockAhead(const ReplayBytes& replay, std::int64_t ahead_ns) {
 }
 
 std::size_t firstShotAt(const ReplayBytes& replay) {
-  const std::uint8_t shot1[] = {static_cast<std::uint8_t>(ReplayTag::Shot), 1, 2};
+  const std::uint8_t shot1[] = {static_cast<std::uint8_t>(ReplayTag::Shown), 1, 2};
   return static_cast<std::size_t>(
       std::search(replay.begin(), replay.end(), std::begin(shot1), std::end(shot1)) -
       replay.begin());

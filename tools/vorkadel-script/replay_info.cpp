@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <ostream>
 
+#include "app/shot_outcome.h"
 #include "platform/replay/replay_run.h"
 #include "platform/replay/replay_source.h"
 #include "tools/vorkadel-script/replay_proof.h"
@@ -63,7 +64,7 @@ int printReplayInfo(const std::string& path, std::ostream& out, std::ostream& er
       << (replay.cut ? ", cut before the run's end\n" : "\n") << "starts: " << replay.starts.size()
       << '\n';
   for (std::size_t i = 0; i < replay.starts.size(); ++i) printStart(i + 1, replay.starts[i], out);
-  printClaimedGames(recordedShots(replay), out);
+  printClaimedGames(shotOutcomes(recordedOutcomes(replay)), out);
   out << "claimed, not proved: vorkadel-script --replay " << path << " proves it\n";
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "app/shot_outcome.h"
 #include "app/shot_watch.h"
 #include "platform/replay/replay_run.h"
 #include "platform/replay/replay_source.h"
@@ -75,9 +76,10 @@ int proveReplay(const std::variant<Replay, ReplayFileError>& read, const std::st
   const ReplayOutcome outcome = runReplay(
       replay, machine, &watch, ReplayMode::Prove, [](Pc& pc) { runVorkadel(pc); }, errors);
   const bool cut = outcome.stopped && outcome.stopped->cut;
-  printGames(outcome.shots, cut, out);
+  printGames(shotOutcomes(outcome.shown), cut, out);
   printStoredTable(outcome.written, out);
-  if (const std::optional<std::string> difference = firstDifference(replay, outcome)) {
+  if (const std::optional<std::string> difference =
+          firstDifference(replay, outcome, firstShotDifference)) {
     out << "the replay differs from the recorded run: " << *difference << '\n';
     return REPLAY_DIFFERS_STATUS;
   }

@@ -1,4 +1,4 @@
-#include "platform/windows/wide_arguments.h"
+#include "app/desktop/windows/wide_arguments.h"
 
 // windows.h first: the other Windows headers need it.
 // clang-format off

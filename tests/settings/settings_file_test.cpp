@@ -1,4 +1,4 @@
-#include "platform/sdl/settings_file.h"
+#include "platform/settings/settings_file.h"
 
 #include <gtest/gtest.h>
 

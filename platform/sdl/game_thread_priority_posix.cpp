@@ -1,10 +1,10 @@
+#include "platform/sdl/game_thread_priority.h"
+
 #include <SDL_hints.h>
 #include <SDL_thread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include "platform/sdl/game_thread_priority.h"
 
 namespace vorkadel {
 

@@ -1,13 +1,13 @@
 // Reading a file on Windows, which has no FIFOs in the file system: only what the file system
 // calls a regular file is opened, by its UTF-8 path.
 
+#include "platform/host/host_file.h"
+
 #include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-
-#include "platform/host/host_file.h"
 
 namespace vorkadel {
 

@@ -1,11 +1,11 @@
+#include "platform/files/system_calls.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <thread>
-
-#include "platform/files/system_calls.h"
 
 namespace vorkadel {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sdl/settings_file.h"
+#include "platform/settings/settings_file.h"
 
 namespace vorkadel {
 namespace {

@@ -1,21 +1,16 @@
-#include "platform/sdl/real_pc.h"
+#include "platform/desktop/desktop_pc.h"
 
-#include <SDL.h>
-
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "platform/core/host_names.h"
-#include "platform/core/prioritised_machine.h"
 #include "platform/core/program_runner.h"
 #include "platform/core/utf8_path.h"
 #include "platform/host/driver_marker.h"
+#include "platform/host/real_time.h"
 #include "platform/programs/driver_started_mark.h"
 #include "platform/programs/host_processes.h"
 #include "platform/replay/recorded_start.h"
@@ -23,30 +18,13 @@
 #include "platform/replay/replay_run.h"
 #include "platform/replay/replay_source.h"
 #include "platform/replay/run_replay_file.h"
-#include "platform/sdl/audio_output.h"
-#include "platform/sdl/display_window.h"
-#include "platform/sdl/game_thread_priority.h"
-#include "platform/sdl/real_machine.h"
-#include "platform/sdl/settings_file.h"
-#include "platform/sdl/window_loop.h"
+#include "platform/sdl/real_run.h"
+#include "platform/settings/settings_file.h"
 #include "program_version.h"
 
 namespace vorkadel {
 
 namespace {
-
-struct SdlLibrary {
-  SdlLibrary() = default;
-  SdlLibrary(const SdlLibrary&) = delete;
-  SdlLibrary& operator=(const SdlLibrary&) = delete;
-  ~SdlLibrary() { SDL_Quit(); }
-};
-
-std::int64_t unixMicroseconds() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 // What the environment says to this start, read while the process has no other thread (the
 // driver's marker is found through it too).
@@ -95,12 +73,9 @@ std::unique_ptr<ReplayFileWriter> openReplay(const MachineSettings& settings,
   if (environment.replayOfTheRun && environment.replayOfTheRun->empty()) return nullptr;
   const RunReplayPlace place{REPLAY_FOLDER, settings.replays,
                              pathOfUtf8(environment.replayOfTheRun.value_or(""))};
-  const auto unixSeconds = static_cast<std::uint64_t>(unixMicroseconds() / 1'000'000);
+  const auto unixSeconds = static_cast<std::uint64_t>(hostUnixMicroseconds() / 1'000'000);
   return openRunReplay(place, PROGRAM_VERSION, unixSeconds, std::cerr);
 }
-
-// What the game thread runs on the machine: a start of the program, or a replay.
-using GameRun = std::function<ProgramOutcome(Machine&)>;
 
 // The recorded run shown on the machine; the viewer's keys are the machine's own.
 ProgramOutcome watchReplay(Machine& machine, const Replay& replay,
@@ -126,82 +101,9 @@ std::unique_ptr<Trace> openTrace(const std::string& path) {
   return trace;
 }
 
-// Why there is no display to show the game on, or nothing. Without a desktop SDL falls back to
-// drivers that show nothing; a window there would run the game unseen until killed.
-std::optional<std::string> missingDisplay(bool videoDriverChosen) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (videoDriverChosen || (driver != "offscreen" && driver != "dummy")) return std::nullopt;
-  return "only SDL's video driver '" + std::string(driver) + "', which shows nothing";
-}
-
 void reportNoDisplay(const std::string& why) {
   std::cerr << "VORKADEL: no display to open a window on (" << why
             << "); start it in a desktop session, or without one under xvfb-run\n";
-}
-
-// The game thread's priority, asked for unless the player chose normal scheduling; the answer
-// goes to the trace alone, as a refusal changes nothing the player sees.
-ProgramOutcome runWithChosenPriority(RealMachine& machine, PriorityChoice choice, Trace* trace,
-                                     const GameRun& run) {
-  const std::unique_ptr<ThreadPriority> host =
-      choice == PriorityChoice::Auto ? hostThreadPriority() : nullptr;
-  return runPrioritised(
-      machine, host.get(),
-      [&machine, trace](Scheduling granted) {
-        if (trace) trace->priority(machine.monotonicNs(), granted);
-      },
-      run);
-}
-
-// One start of the program on its own thread; the window's loop is woken when it ends.
-class GameThread {
- public:
-  explicit GameThread(const std::function<ProgramOutcome()>& run)
-      : thread_([this, &run] {
-          outcome_ = run();
-          ended_ = true;
-          SDL_Event wake{};
-          wake.type = SDL_USEREVENT;
-          SDL_PushEvent(&wake);
-        }) {}
-  GameThread(const GameThread&) = delete;
-  GameThread& operator=(const GameThread&) = delete;
-  ~GameThread() { thread_.join(); }
-
-  const std::atomic<bool>& ended() const { return ended_; }
-  // Once ended.
-  const ProgramOutcome& outcome() const { return outcome_; }
-
- private:
-  ProgramOutcome outcome_;
-  std::atomic<bool> ended_ = false;
-  std::thread thread_;
-};
-
-// The game starts as soon as there is a display: its speed calibration runs while the window
-// and the sound are being made.
-std::optional<ProgramOutcome> runWithDisplay(const MachineSettings& settings,
-                                             const StartEnvironment& environment,
-                                             const GameRun& run) {
-  const std::unique_ptr<Trace> trace = openTrace(environment.tracePath);
-  RealMachine machine(settings.adapter, environment.herculesDriverResident, trace.get());
-  machine.setStartedAfterDriver(environment.afterDriver);
-  if (trace) trace->start(machine.monotonicNs(), unixMicroseconds());
-  std::unique_ptr<DisplayWindow> display;
-  std::unique_ptr<AudioOutput> audio;
-  const std::function<ProgramOutcome()> prioritised = [&] {
-    return runWithChosenPriority(machine, settings.priority, trace.get(), run);
-  };
-  GameThread game(prioritised);
-  display = DisplayWindow::open(settings);
-  if (!display) {
-    machine.requestEnd();
-    return std::nullopt;
-  }
-  if (!settings.mute) audio = AudioOutput::open(machine, settings.volume);
-  serveWindow({machine, *display, trace.get()}, game.ended());
-  return game.outcome();
 }
 
 // The replay to show, or nothing after one line on what is wrong with it.
@@ -218,8 +120,8 @@ std::optional<Replay> readWatchedReplay(const std::string& path) {
 
 // The environment is written only here, while this is the process's only thread: before SDL
 // and the game start, and after they have ended, just before the fresh start's exec.
-int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
-                     const std::function<void(Pc&)>& program, ShownOutcomes& shown) {
+int runOnDesktop(const char* argv0, const std::vector<std::string>& words,
+                 const std::function<void(Pc&)>& program, ShownOutcomes& shown) {
   const StartEnvironment environment = takeStartEnvironment(argv0);
   // The fresh start after the driver reads the same file for the same player's command, which
   // has shown its warnings once already.
@@ -249,24 +151,24 @@ int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
   std::optional<ProgramOutcome> outcome;
   std::string replayPath;
   {
-    SdlLibrary sdl;
-    if (const std::optional<std::string> why = missingDisplay(environment.videoDriverChosen)) {
+    RealDisplay display;
+    if (const std::optional<std::string> why = display.open(environment.videoDriverChosen)) {
       reportNoDisplay(*why);
       return NO_DISPLAY_STATUS;
     }
-    // Without game controllers the keyboard still plays.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     const std::unique_ptr<ReplayFileWriter> writer =
         watched ? nullptr : openReplay(settings, environment);
     std::optional<ReplayRecorder> recorder;
     if (writer) recorder.emplace(*writer);
-    outcome = runWithDisplay(settings, environment, [&](Machine& machine) {
+    const std::unique_ptr<Trace> trace = openTrace(environment.tracePath);
+    const RealStart start{environment.afterDriver, environment.herculesDriverResident, trace.get()};
+    outcome = display.run(settings, start, [&](Machine& machine) {
       if (watched) return watchReplay(machine, *watched, program);
       return runRecordedStart(machine, hostSystemCalls(), recorder ? &*recorder : nullptr, &shown,
                               program, std::cerr);
     });
     if (!outcome) {
-      reportNoDisplay(SDL_GetError());
+      reportNoDisplay(RealDisplay::lastError());
       return NO_DISPLAY_STATUS;
     }
     // Behind a gap the fresh start's records would make the file unreadable.

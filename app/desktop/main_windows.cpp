@@ -3,12 +3,12 @@
 
 #include <iostream>
 
+#include "app/desktop/windows/game_folder.h"
+#include "app/desktop/windows/player_messages.h"
+#include "app/desktop/windows/wide_arguments.h"
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
-#include "platform/sdl/real_pc.h"
-#include "platform/windows/game_folder.h"
-#include "platform/windows/player_messages.h"
-#include "platform/windows/wide_arguments.h"
+#include "platform/desktop/desktop_pc.h"
 
 namespace {
 
@@ -30,6 +30,6 @@ int main() {
   }
   // The game is VORKADEL.EXE to the player wherever it was started from.
   vorkadel::ShotWatch shots;
-  return vorkadel::runOnRealMachine(
+  return vorkadel::runOnDesktop(
       "VORKADEL.EXE", words, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
 }

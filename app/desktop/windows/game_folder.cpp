@@ -1,4 +1,4 @@
-#include "platform/windows/game_folder.h"
+#include "app/desktop/windows/game_folder.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The settings file on Windows: vorkadel\vorkadel.conf in the player's roaming application
 // data (%APPDATA%), which follows the player from computer to computer as settings should.
 
-#include "platform/sdl/settings_file.h"
+#include "platform/settings/settings_file.h"
 #include "platform/windows/known_folders.h"
 
 namespace vorkadel {

@@ -1,6 +1,8 @@
 // The file services' calls on Windows: wide paths, binary mode, reads and writes at an offset,
 // and Windows' own errors mapped to the errno values the file services know.
 
+#include "platform/files/system_calls.h"
+
 #include <io.h>
 #include <windows.h>
 
@@ -8,7 +10,6 @@
 #include <chrono>
 #include <string_view>
 
-#include "platform/files/system_calls.h"
 #include "platform/windows/utf16.h"
 #include "platform/windows/windows_errors.h"
 

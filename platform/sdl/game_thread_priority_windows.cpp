@@ -1,6 +1,8 @@
+// windows.h first: the other Windows headers need it.
+// clang-format off
 #include <windows.h>
-// After windows.h, which it needs.
 #include <avrt.h>
+// clang-format on
 
 #include "platform/sdl/game_thread_priority.h"
 

@@ -1,4 +1,4 @@
-#include "platform/windows/player_messages.h"
+#include "app/desktop/windows/player_messages.h"
 
 #include <windows.h>
 

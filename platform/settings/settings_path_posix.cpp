@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "platform/sdl/settings_file.h"
+#include "platform/settings/settings_file.h"
 
 namespace vorkadel {
 

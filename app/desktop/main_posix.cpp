@@ -2,10 +2,10 @@
 
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
-#include "platform/sdl/real_pc.h"
+#include "platform/desktop/desktop_pc.h"
 
 int main(int argc, char** argv) {
   vorkadel::ShotWatch shots;
-  return vorkadel::runOnRealMachine(
+  return vorkadel::runOnDesktop(
       argv[0], {argv + 1, argv + argc}, [](vorkadel::Pc& pc) { vorkadel::runVorkadel(pc); }, shots);
 }

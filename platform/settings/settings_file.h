@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/settings.h"
+#include "platform/settings/command_line.h"
 
 namespace vorkadel {
 

@@ -1,14 +1,14 @@
 // Reading a file on a POSIX host: opened without waiting, so that a FIFO or a device cannot
 // hold up the start, and read only when fstat calls it a regular file.
 
+#include "platform/host/host_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-
-#include "platform/host/host_file.h"
 
 namespace vorkadel {
 

@@ -1,5 +1,6 @@
-#include "platform/windows/wide_arguments.h"
 #include "tools/vorkadel-script/script_words.h"
+
+#include "app/desktop/windows/wide_arguments.h"
 
 namespace vorkadel {
 

@@ -4,6 +4,8 @@
 // DRIVER_FOLDER_VARIABLE names a folder (the scripted runner's own, a test's), the marker is a
 // file in it instead, so that the player's real marker is never touched.
 
+#include "platform/host/driver_marker.h"
+
 #include <windows.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include <string_view>
 
 #include "platform/core/host_names.h"
-#include "platform/host/driver_marker.h"
 #include "platform/windows/utf16.h"
 
 namespace vorkadel {

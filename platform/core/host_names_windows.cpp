@@ -1,10 +1,11 @@
 // The environment and file paths through Windows' wide calls.
 
+#include "platform/core/host_names.h"
+
 #include <stdlib.h>
 
 #include <cstdio>
 
-#include "platform/core/host_names.h"
 #include "platform/windows/utf16.h"
 
 namespace vorkadel {

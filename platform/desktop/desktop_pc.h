@@ -1,6 +1,7 @@
 #pragma once
-// The program on the real machine: settings from the command line, a window, sound, the game
-// on its own thread, and a fresh start in place of this process when the program asks for it.
+// The desktop program's shell around the real machine: the environment, the settings file and
+// the command line, the run's replay file, watching a replay, and a fresh start in place of
+// this process when the program asks for it.
 
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ inline constexpr int BAD_SETTINGS_STATUS = 2;
 // Runs one start of the program with its name as started (argv[0]; null: none) and the words of
 // its command line after it, recorded into replays/ with the outcomes `shown` reads off the
 // screen, or shows a recorded run (--replay); returns its exit status (or replaces the process).
-int runOnRealMachine(const char* argv0, const std::vector<std::string>& words,
-                     const std::function<void(Pc&)>& program, ShownOutcomes& shown);
+int runOnDesktop(const char* argv0, const std::vector<std::string>& words,
+                 const std::function<void(Pc&)>& program, ShownOutcomes& shown);
 
 }  // namespace vorkadel

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/host/host_file.h"
-#include "platform/sdl/settings_file.h"
+#include "platform/settings/settings_file.h"
 #include "tests/support/temporary_folder.h"
 
 namespace vorkadel {

@@ -1,4 +1,4 @@
-#include "platform/sdl/settings.h"
+#include "platform/settings/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/sdl/settings.h"
+#include "platform/settings/command_line.h"
 
-#include "platform/sdl/settings_file.h"
 #include "platform/settings/setting_list.h"
+#include "platform/settings/settings_file.h"
 #include "program_version.h"
 
 namespace vorkadel {

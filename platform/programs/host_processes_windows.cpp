@@ -1,6 +1,8 @@
 // Starting programs on Windows: a process to run and wait for; the fresh start of the program
 // as a new process whose exit status this one passes on, as Windows has no exec.
 
+#include "platform/programs/host_processes.h"
+
 #include <windows.h>
 
 #include <cerrno>
@@ -12,7 +14,6 @@
 
 #include "platform/files/dos_names.h"
 #include "platform/programs/dos_commands.h"
-#include "platform/programs/host_processes.h"
 #include "platform/programs/load_failure.h"
 #include "platform/windows/utf16.h"
 #include "platform/windows/windows_errors.h"
