@@ -2,32 +2,27 @@
 
 namespace vorkadel {
 
-PrioritisedMachine::PrioritisedMachine(Machine& inner, PriorityHold& hold)
-    : inner_(inner), hold_(hold) {
-  setStartedAfterDriver(inner.startedAfterDriver());
-}
-
 // A call that found nothing to do may nap: the thread blocks there. Taking priority is asked of
 // the host once; after that this is a test of a flag.
 void PrioritisedMachine::charge(ServiceCall call) {
   if (call == ServiceCall::NoKey || call == ServiceCall::ClockUnchanged) hold_.waiting();
-  inner_.charge(call);
+  ForwardingMachine::charge(call);
 }
 
 void PrioritisedMachine::waitUntil(std::int64_t monotonic_ns) {
   hold_.waiting();
-  inner_.waitUntil(monotonic_ns);
+  ForwardingMachine::waitUntil(monotonic_ns);
 }
 
 void PrioritisedMachine::runCountingLoop(std::int32_t limit) {
   hold_.computing();
-  inner_.runCountingLoop(limit);
+  ForwardingMachine::runCountingLoop(limit);
 }
 
 // The counted wait sleeps for all but its last half millisecond.
 void PrioritisedMachine::waitCountedPasses(std::int32_t passes, double pass_ns) {
   hold_.waiting();
-  inner_.waitCountedPasses(passes, pass_ns);
+  ForwardingMachine::waitCountedPasses(passes, pass_ns);
 }
 
 ProgramOutcome runPrioritised(Machine& machine, ThreadPriority* host,

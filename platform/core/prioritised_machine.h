@@ -1,38 +1,27 @@
 #pragma once
 // A machine around another whose game thread holds priority where it is safe: it gives it up
 // before the counting loop (the speed calibration, the game's one long computation) and takes
-// it again where the thread is about to wait. The wrapped machine's video memory, keys and
-// tones are the game's. Game thread, as the wrapped machine's members are.
+// it again where the thread is about to wait. Game thread, as the wrapped machine's members
+// are.
 
 #include <functional>
 
-#include "platform/core/machine.h"
+#include "platform/core/forwarding_machine.h"
 #include "platform/core/program_runner.h"
 #include "platform/core/thread_priority.h"
 
 namespace vorkadel {
 
-class PrioritisedMachine final : public Machine {
+class PrioritisedMachine final : public ForwardingMachine {
  public:
-  PrioritisedMachine(Machine& inner, PriorityHold& hold);
+  PrioritisedMachine(Machine& inner, PriorityHold& hold) : ForwardingMachine(inner), hold_(hold) {}
 
-  VideoMemory& video() override { return inner_.video(); }
-  TypeAheadBuffer& typeAhead() override { return inner_.typeAhead(); }
-  ToneTimeline& tones() override { return inner_.tones(); }
-  VideoAdapter adapter() const override { return inner_.adapter(); }
-  bool herculesDriverResident() const override { return inner_.herculesDriverResident(); }
-
-  std::int64_t monotonicNs() override { return inner_.monotonicNs(); }
-  std::int64_t timeOfDayNs() override { return inner_.timeOfDayNs(); }
   void charge(ServiceCall call) override;
-  void keyTaken(PcKey key) override { inner_.keyTaken(key); }
-  void viewerPaused(bool paused) override { inner_.viewerPaused(paused); }
   void waitUntil(std::int64_t monotonic_ns) override;
   void runCountingLoop(std::int32_t limit) override;
   void waitCountedPasses(std::int32_t passes, double pass_ns) override;
 
  private:
-  Machine& inner_;
   PriorityHold& hold_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "platform/core/forwarding_machine.h"
 #include "platform/core/prioritised_machine.h"
 #include "platform/core/program_runner.h"
 #include "tests/game/game_harness.h"
@@ -35,34 +36,24 @@ class FakeThreadPriority final : public ThreadPriority {
 
 // Below the prioritised machine, around the virtual one: what the thread held as each counting
 // loop and each aim step began.
-class SchedulingProbe final : public Machine {
+class SchedulingProbe final : public ForwardingMachine {
  public:
-  SchedulingProbe(VirtualMachine& inner, const FakeThreadPriority& host)
-      : inner_(inner), host_(host) {}
+  SchedulingProbe(Machine& inner, const FakeThreadPriority& host)
+      : ForwardingMachine(inner), host_(host) {}
 
-  VideoMemory& video() override { return inner_.video(); }
-  TypeAheadBuffer& typeAhead() override { return inner_.typeAhead(); }
-  ToneTimeline& tones() override { return inner_.tones(); }
-  VideoAdapter adapter() const override { return inner_.adapter(); }
-  bool herculesDriverResident() const override { return inner_.herculesDriverResident(); }
-  std::int64_t monotonicNs() override { return inner_.monotonicNs(); }
-  std::int64_t timeOfDayNs() override { return inner_.timeOfDayNs(); }
-  void charge(ServiceCall call) override { inner_.charge(call); }
-  void waitUntil(std::int64_t monotonic_ns) override { inner_.waitUntil(monotonic_ns); }
   void runCountingLoop(std::int32_t limit) override {
     atComputations.push_back(host_.held);
-    inner_.runCountingLoop(limit);
+    ForwardingMachine::runCountingLoop(limit);
   }
   void waitCountedPasses(std::int32_t passes, double pass_ns) override {
     atAimSteps.push_back(host_.held);
-    inner_.waitCountedPasses(passes, pass_ns);
+    ForwardingMachine::waitCountedPasses(passes, pass_ns);
   }
 
   std::vector<Scheduling> atComputations;
   std::vector<Scheduling> atAimSteps;
 
  private:
-  VirtualMachine& inner_;
   const FakeThreadPriority& host_;
 };
 
