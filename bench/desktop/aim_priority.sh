@@ -74,10 +74,10 @@ wait_for_frame_from $((TITLE_COMPLETE_FB + 1)) 60
 send_keys 1
 wait_for_trace '"ev":"aim_step"' 30
 sleep 2
-# The game thread: the busiest of the game's threads.
+# The game thread: the one that blocks the most often (every nap, every aim step).
 game_tid=$(for task in /proc/"$game_pid"/task/*; do
-  echo "$(basename "$task") $(awk '{print $14 + $15}' "$task/stat")"; done | sort -k2 -n | tail -1 | cut -d' ' -f1)
-scheduling=$(ps -o cls=,ni=,rtprio= -p "$game_tid" -L 2>/dev/null | head -1 | tr -s ' ')
+  echo "$(basename "$task") $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")"
+done | sort -k2 -n | tail -1 | cut -d' ' -f1)
 scheduling=$(ps -L -o tid=,cls=,ni=,rtprio= -p "$game_pid" | awk -v t="$game_tid" '$1 == t {print $2 " nice " $3 " rtprio " $4}')
 ticks() { awk '{print $14 + $15}' "$1"; }
 from_us=$(($(date +%s%N) / 1000))
