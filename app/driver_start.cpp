@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/clock_wait.h"
+#include "game/texts.h"
 
 namespace vorkadel {
 
@@ -13,17 +14,15 @@ constexpr std::string_view DRIVER_FILE = "KWTHERC.COM";
 constexpr std::string_view OWN_EXECUTABLE = "VORKADEL.EXE";
 
 struct MessageLine {
-  std::string_view text;
+  TextId text = TextId{};
   bool lineEnd = false;
 };
 
-constexpr MessageLine MESSAGE_A[] = {{"Bestand KWTHERC.COM niet gevonden", false}};
-constexpr MessageLine MESSAGE_B[] = {
-    {"Programma moet gestart worden vanuit eigen subdirectory", false}};
-constexpr MessageLine MESSAGE_C[] = {
-    {"V\xA2\xA2r het starten van dit programma moet U eerst het programma KWTHERC.COM", true},
-    {"draaien (aanpassing voor Hercules videosysteem).", true},
-    {"Het programma KWTHERC.COM staat op de originele diskette bij dit programma.", true}};
+constexpr MessageLine MESSAGE_A[] = {{TextId::StartupNoDriver, false}};
+constexpr MessageLine MESSAGE_B[] = {{TextId::StartupWrongFolder, false}};
+constexpr MessageLine MESSAGE_C[] = {{TextId::StartupDriverLine1, true},
+                                     {TextId::StartupDriverLine2, true},
+                                     {TextId::StartupDriverLine3, true}};
 constexpr Single MESSAGE_A_SECONDS = 5;
 constexpr Single MESSAGE_B_SECONDS = 5;
 constexpr Single MESSAGE_C_SECONDS = 10;
@@ -35,7 +34,7 @@ template <std::size_t LINES>
   Screen& screen = pc.screen;
   screen.setScreenMode(0);
   screen.setTextColors(7, 0);
-  for (const MessageLine& line : message) screen.printText(line.text, line.lineEnd);
+  for (const MessageLine& line : message) screen.printText(gameText(pc, line.text), line.lineEnd);
   waitClockSeconds(pc.clock, wait_s);
   screen.setTextColors(7, 0);
   screen.clearScreen();

@@ -2,6 +2,7 @@
 
 #include "app/end_of_game.h"
 #include "app/start_up_display.h"
+#include "game/texts.h"
 #include "scores/high_score_screen.h"
 #include "screens/title_menu.h"
 #include "shooting/aim_dot.h"
@@ -22,7 +23,7 @@ void playShots(Game& game) {
     if (shotNumber == ABORT_MARK) return;
     ++shotNumber;
     pc.screen.locateText(SHOT_ROW, SHOT_COLUMN, 0);
-    pc.screen.printFormatted("Schot:##", shotNumber);
+    pc.screen.printFormatted(gameText(pc, TextId::TargetShot), shotNumber);
     startAimDot(pc, vars.startUp, vars.aimDot);
     runAimLoop(pc, vars.startUp, vars.aimDot, vars.round);
     if (shotNumber == ABORT_MARK) return;

@@ -11,8 +11,8 @@ namespace vorkadel {
 class ShotWatch final : public ShownOutcomes {
  public:
   // A shot once its points have been shown and taken away again, when the total below shows
-  // them added.
-  std::optional<ShownOutcome> look(const ScreenImage& screen) override;
+  // them added; the fields are read by their pictures in the language the game speaks.
+  std::optional<ShownOutcome> look(const ScreenImage& screen, Language language) override;
 
  private:
   struct Shown {

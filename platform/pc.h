@@ -27,7 +27,8 @@ struct Pc {
         clock(pcMachine),
         countingLoop(pcMachine),
         files(errors, systemCalls),
-        programs(errors, files, pcMachine.startedAfterDriver(), starter) {}
+        programs(errors, files, pcMachine.startedAfterDriver(), starter),
+        language(pcMachine.language()) {}
 
   // The machine stays behind the services: a step reaches the hardware only through them.
   Errors errors;
@@ -39,6 +40,8 @@ struct Pc {
   CountingLoop countingLoop;
   Files files;
   Programs programs;
+  // The language the game's texts are shown in, the machine's for the whole start.
+  Language language = Language::Dutch;
 };
 
 }  // namespace vorkadel

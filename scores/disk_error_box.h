@@ -3,14 +3,15 @@
 // rows 11 to 17; it does not wait and is not removed.
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "game/game_context.h"
 
 namespace vorkadel {
 
-// Row 14 of the box for an error number: 53 and 70 have their own text, all others one.
-std::string_view diskErrorMessageLine(std::int16_t errorNumber);
+// Row 14 of the box for an error number, in the language: 53 and 70 have their own message,
+// all others one; the message stands in the middle of the frame, an odd space to its right.
+std::string diskErrorMessageLine(Language language, std::int16_t errorNumber);
 
 void showDiskErrorBox(Pc& pc, const HighScores& highScores);
 

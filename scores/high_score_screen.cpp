@@ -5,6 +5,7 @@
 
 #include "game/field_frame.h"
 #include "game/menu_keys.h"
+#include "game/texts.h"
 #include "scores/disk_error_box.h"
 #include "scores/high_score_file.h"
 #include "scores/high_score_ranking.h"
@@ -35,7 +36,7 @@ void drawHeader(Pc& pc) {
   screen.clearScreen();
   drawFieldFrame(pc);
   screen.locateText(7, 33, 0);
-  screen.printText("HOOGSTE SCORES", true);
+  screen.printText(gameText(pc, TextId::ScoresHeading), true);
 }
 
 // Prints entry `number` (from 1); a marked entry gets no name: it answers true, its name is to
@@ -90,11 +91,11 @@ void showHighScoreTable(Pc& pc, const Round& round, HighScores& highScores) {
   highScores.editSlot = showRankedRows(screen, highScores.highScoreTable);
 
   if (highScores.editSlot != 0) {
-    printAt(screen, 20, 33, "Voer uw naam in");
+    printAt(screen, 20, 33, gameText(pc, TextId::ScoresNamePrompt));
     enterPlayerName(pc, highScores);
     printAt(screen, 20, 30, std::string(PROMPT_WIDTH, ' '));
   } else {
-    printNumberAt(screen, 19, 25, " -.  Uw score ....... #######", round.totalScore);
+    printNumberAt(screen, 19, 25, gameText(pc, TextId::ScoresOwnScore), round.totalScore);
   }
 }
 
@@ -102,7 +103,7 @@ void showHighScoreScreen(Pc& pc, const Round& round, HighScores& highScores) {
   Screen& screen = pc.screen;
   drawHeader(pc);
   loadRankAndSave(pc, round, highScores);
-  printAt(screen, 25, 3, "Druk op ESCAPE");
+  printAt(screen, 25, 3, gameText(pc, TextId::ScoresEscape));
   waitForEscape(pc);
   printAt(screen, 25, 3, std::string(PROMPT_WIDTH, ' '));
 }

@@ -11,16 +11,13 @@ namespace vorkadel {
 
 namespace {
 
-constexpr std::array<PlacedText, 2> TITLE_HEADING{{
-    {7, 32, " V O R K A D E L ", false},
-    {9, 29, MAKERS_NOTICE_LONG, true},
-}};
+// Each menu line begins with the key that chooses it, in every catalogue.
 constexpr std::array<PlacedText, 3> MENU_LINES{{
-    {15, 31, "1. Vorkadel spelen", false},
-    {16, 31, "2. Instrukties", false},
-    {17, 31, "9. Einde programma", false},
+    {15, 31, TextId::TitlePlay, false},
+    {16, 31, TextId::TitleInstructions, false},
+    {17, 31, TextId::TitleEnd, false},
 }};
-constexpr std::array<PlacedText, 1> CHOICE_PROMPT{{{20, 33, "MAAK UW KEUZE", false}}};
+constexpr std::array<PlacedText, 1> CHOICE_PROMPT{{{20, 33, TextId::TitlePrompt, false}}};
 
 constexpr std::string_view PLAY_CHOICE = "1";
 constexpr std::string_view INSTRUCTIONS_CHOICE = "2";
@@ -36,7 +33,11 @@ void drawTitleScreen(Pc& pc) {
   // A dark box inside a lit one leaves a lit frame round the maker's notice.
   screen.drawLine(-150, -75, 150, 0, LIT, SOLID, FILLED_BOX);
   screen.drawLine(-130, -65, 130, -10, DARK, SOLID, FILLED_BOX);
-  printPlacedTexts(pc, TITLE_HEADING);
+  // The game's name and the maker's notice are no words to translate.
+  screen.locateText(7, 32, CURSOR_HIDDEN);
+  screen.printText(" V O R K A D E L ", false);
+  screen.locateText(9, 29, CURSOR_HIDDEN);
+  screen.printText(MAKERS_NOTICE_LONG, true);
   printPlacedTexts(pc, MENU_LINES);
   printPlacedTexts(pc, CHOICE_PROMPT);
 }

@@ -2,6 +2,7 @@
 
 #include "game/clock_wait.h"
 #include "game/key_texts.h"
+#include "game/texts.h"
 #include "shooting/aim_dot.h"
 
 namespace vorkadel {
@@ -37,7 +38,8 @@ void nudgeDot(Pc& pc, const StartUpValues& startUp, AimDot& dot, RingEdgeMove mo
 void showPoints(Pc& pc, std::int16_t points) {
   Screen& screen = pc.screen;
   screen.locateText(POINTS_ROW, POINTS_COLUMN, CURSOR_HIDDEN);
-  screen.printFormatted(points == 1 ? "## Punt" : "## Punten", points);
+  screen.printFormatted(gameText(pc, points == 1 ? TextId::TargetOnePoint : TextId::TargetPoints),
+                        points);
   waitClockSeconds(pc.clock, POINTS_SHOWN_S);
   screen.locateText(POINTS_ROW, POINTS_COLUMN - 1, CURSOR_HIDDEN);
   screen.printText("          ", false);
@@ -84,7 +86,7 @@ void scoreShot(Pc& pc, const StartUpValues& startUp, AimDot& dot, Round& round) 
 
   round.totalScore = static_cast<std::int16_t>(round.totalScore + shotPoints);
   pc.screen.locateText(SCORE_ROW, SCORE_COLUMN, CURSOR_HIDDEN);
-  pc.screen.printFormatted("Score:####", round.totalScore);
+  pc.screen.printFormatted(gameText(pc, TextId::TargetScore), round.totalScore);
 
   // Only the first waiting key is looked at; the next aim loop drains the rest.
   if (pc.keyboard.pollKey() == ESC_KEY) round.shotNumber = ABORT_MARK;

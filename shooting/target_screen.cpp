@@ -3,6 +3,7 @@
 #include "game/clock_wait.h"
 #include "game/field_frame.h"
 #include "game/key_texts.h"
+#include "game/texts.h"
 #include "shooting/shot_scoring.h"
 
 namespace vorkadel {
@@ -28,11 +29,12 @@ constexpr Single START_WAIT_S = 2.0f;
 constexpr std::array<std::int32_t, 3> STARTING_TONES_HZ{750, 300, 750};
 constexpr Single STARTING_TONE_TICKS = 2;
 
-void printBottomFields(Screen& screen, const Round& round) {
+void printBottomFields(Pc& pc, const Round& round) {
+  Screen& screen = pc.screen;
   screen.locateText(SCORE_ROW, SCORE_COLUMN, CURSOR_HIDDEN);
-  screen.printFormatted("Score:####", round.totalScore);
+  screen.printFormatted(gameText(pc, TextId::TargetScore), round.totalScore);
   screen.locateText(SHOT_ROW, SHOT_COLUMN, CURSOR_HIDDEN);
-  screen.printFormatted("Schot:##", round.shotNumber);
+  screen.printFormatted(gameText(pc, TextId::TargetShot), round.shotNumber);
 }
 
 void growCross(Pc& pc) {
@@ -81,7 +83,7 @@ Single ringAspect(const TargetRing& ring, Single circleAspect) {
 void drawTargetScreen(Pc& pc, const StartUpValues& startUp, Round& round) {
   pc.screen.clearScreen();
   drawFieldFrame(pc);
-  printBottomFields(pc.screen, round);
+  printBottomFields(pc, round);
   growCross(pc);
   drawTarget(pc, startUp.circleAspect);
 

@@ -5,6 +5,8 @@
 
 #include "app/desktop/windows/game_folder.h"
 #include "app/desktop/windows/player_messages.h"
+#include "app/desktop/windows/replay_words.h"
+#include "app/desktop/windows/running_mark.h"
 #include "app/desktop/windows/wide_arguments.h"
 #include "app/main_loop.h"
 #include "app/shot_watch.h"
@@ -20,8 +22,10 @@ bool onlyTells(const std::vector<std::string>& words) {
 }  // namespace
 
 int main() {
+  vorkadel::holdRunningMark();
   vorkadel::connectPlayerMessages();
-  const std::vector<std::string> words = vorkadel::commandLineWords();
+  const std::vector<std::string> words =
+      vorkadel::wordsWithWholeReplayPath(vorkadel::commandLineWords());
   if (!onlyTells(words)) {
     if (const std::optional<std::string> failure = vorkadel::enterGameFolder()) {
       std::cerr << "VORKADEL: " << *failure << '\n';

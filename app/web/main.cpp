@@ -12,8 +12,10 @@ namespace {
 // What the page acts on by itself: a tap on a menu line of the title types its key.
 vorkadel::PageGameFacts gameFacts() {
   vorkadel::PageGameFacts facts;
+  // Every catalogue begins a menu line with its key: the Dutch one says which.
   for (const vorkadel::PlacedText& line : vorkadel::titleMenuLines()) {
-    facts.titleMenu.push_back({line.row, line.column, line.text.front()});
+    const std::string_view text = vorkadel::gameText(vorkadel::Language::Dutch, line.text);
+    facts.titleMenu.push_back({line.row, line.column, text.front()});
   }
   facts.highScoreFileBytes = vorkadel::HIGH_SCORE_FILE_BYTES;
   return facts;

@@ -11,6 +11,7 @@ class ForwardingMachine : public Machine {
  public:
   explicit ForwardingMachine(Machine& inner) : inner_(inner) {
     setStartedAfterDriver(inner.startedAfterDriver());
+    setLanguage(inner.language());
   }
 
   VideoMemory& video() override { return inner_.video(); }

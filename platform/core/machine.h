@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/core/language.h"
 #include "platform/core/pc_key.h"
 #include "platform/core/tone_timeline.h"
 #include "platform/core/type_ahead_buffer.h"
@@ -50,6 +51,11 @@ class Machine {
   bool startedAfterDriver() const { return startedAfterDriver_; }
   void setStartedAfterDriver(bool afterDriver) { startedAfterDriver_ = afterDriver; }
 
+  // The language of the game's texts, a setting of the machine's owner like the adapter. Set
+  // by the backend's runner before the program starts; read by any thread.
+  Language language() const { return language_; }
+  void setLanguage(Language language) { language_ = language; }
+
   // Nanoseconds since the machine was switched on; never goes back. The game thread; and a
   // backend's own threads (the window's, the audio device's) on the backend's own machine,
   // never through a machine that wraps it: the recording machine writes each reading down and
@@ -79,6 +85,7 @@ class Machine {
   TypeAheadBuffer typeAhead_;
   ToneTimeline tones_;
   bool startedAfterDriver_ = false;
+  Language language_ = Language::Dutch;
 };
 
 }  // namespace vorkadel

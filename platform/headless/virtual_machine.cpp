@@ -9,6 +9,7 @@ constexpr std::int64_t NS_PER_DAY = 86'400 * NS_PER_SECOND;
 }
 
 VirtualMachine::VirtualMachine(VirtualMachineSettings settings) : settings_(settings) {
+  setLanguage(settings.language);
   tones().setListener([this](const ScheduledTone& tone) { toneLog_.push_back(tone); });
 }
 

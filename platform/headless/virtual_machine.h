@@ -29,6 +29,7 @@ struct VirtualCosts {
 struct VirtualMachineSettings {
   VideoAdapter adapter = VideoAdapter::Cga;
   bool herculesDriverResident = false;
+  Language language = Language::Dutch;
   std::int64_t startTimeOfDay_ns = 12 * 3600 * NS_PER_SECOND;  // 12:00:00
   VirtualCosts costs;
 };

@@ -1,8 +1,8 @@
 // The Hercules driver's marker on Windows: a volatile key of the player's own part of the
-// registry, which Windows forgets when the player logs off, as a resident driver lived until
-// the machine was switched off. No other user can write it and no link can redirect it. When
-// DRIVER_FOLDER_VARIABLE names a folder (the scripted runner's own, a test's), the marker is a
-// file in it instead, so that the player's real marker is never touched.
+// registry, in a volatile key of the game's own, which Windows forgets when the player logs off, as
+// a resident driver lived until the machine was switched off. No other user can write it and no
+// link can redirect it. When DRIVER_FOLDER_VARIABLE names a folder (the scripted runner's own, a
+// test's), the marker is a file in it instead, so that the player's real marker is never touched.
 
 #include "platform/host/driver_marker.h"
 
@@ -67,7 +67,8 @@ bool writeMarkerFile(const std::string& folder, std::string* error) {
 
 bool writeMarkerKey(std::string* error) {
   HKEY program = nullptr;
-  if (::RegCreateKeyExW(HKEY_CURRENT_USER, PROGRAM_KEY, 0, nullptr, REG_OPTION_NON_VOLATILE,
+  // Volatile too, unless it is there already: the marker leaves nothing behind at logoff.
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, PROGRAM_KEY, 0, nullptr, REG_OPTION_VOLATILE,
                         KEY_CREATE_SUB_KEY, nullptr, &program, nullptr) != ERROR_SUCCESS) {
     return fail(error, "cannot open the registry key HKEY_CURRENT_USER\\Software\\vorkadel");
   }

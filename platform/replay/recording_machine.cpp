@@ -6,18 +6,20 @@
 namespace vorkadel {
 
 std::optional<ShownOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
-                                           std::uint64_t& lookedAtChange) {
+                                           Language language, std::uint64_t& lookedAtChange) {
   if (shown == nullptr) return std::nullopt;
   VideoMemory::Access screen = video.access();
   if (screen->changeCount == lookedAtChange) return std::nullopt;
   lookedAtChange = screen->changeCount;
-  return shown->look(screen.image());
+  return shown->look(screen.image(), language);
 }
 
 RecordingMachine::RecordingMachine(Machine& inner, ReplayRecorder& recorder, ShownOutcomes* shown)
     : inner_(inner), recorder_(recorder), shown_(shown) {
   setStartedAfterDriver(inner.startedAfterDriver());
-  recorder_.beginStart(inner.adapter(), inner.herculesDriverResident(), inner.startedAfterDriver());
+  setLanguage(inner.language());
+  recorder_.beginStart(inner.adapter(), inner.herculesDriverResident(), inner.startedAfterDriver(),
+                       inner.language());
 }
 
 std::int64_t RecordingMachine::monotonicNs() {
@@ -33,7 +35,8 @@ std::int64_t RecordingMachine::timeOfDayNs() {
 }
 
 void RecordingMachine::lookAtScreen() {
-  if (std::optional<ShownOutcome> outcome = lookForOutcome(shown_, video(), lookedAtChange_)) {
+  if (std::optional<ShownOutcome> outcome =
+          lookForOutcome(shown_, video(), language(), lookedAtChange_)) {
     recorder_.shown(*outcome);
   }
 }

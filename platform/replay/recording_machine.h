@@ -59,6 +59,6 @@ class RecordingMachine final : public Machine {
 
 // Reads the outcome off the screen when the screen has changed since the last look.
 std::optional<ShownOutcome> lookForOutcome(ShownOutcomes* shown, VideoMemory& video,
-                                           std::uint64_t& lookedAtChange);
+                                           Language language, std::uint64_t& lookedAtChange);
 
 }  // namespace vorkadel

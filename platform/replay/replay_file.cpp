@@ -43,7 +43,7 @@ class RecordReader {
       in_.byte(tag);
       if (std::optional<Failure> failure = readRecord(tag)) return failure;
     }
-    return std::nullopt;
+    return replay_.starts.empty() ? std::nullopt : closeLanguage();
   }
 
   // A start cut after its last mark holds the answers of the calls up to the next one, which
@@ -58,6 +58,8 @@ class RecordReader {
     if (replay_.starts.empty() || replay_.starts.back().stopped) {
       return bad("a record outside a start of the program");
     }
+    if (tag == static_cast<std::uint8_t>(ReplayTag::Language)) return readLanguage();
+    if (std::optional<Failure> failure = closeLanguage()) return failure;
     switch (static_cast<ReplayTag>(tag)) {
       case ReplayTag::Monotonic:
         return readMonotonic();
@@ -76,6 +78,7 @@ class RecordReader {
       case ReplayTag::Stop:
         return readStop();
       case ReplayTag::Start:
+      case ReplayTag::Language:
         break;
     }
     return bad("an unknown record (tag " + std::to_string(tag) + ")");
@@ -123,12 +126,34 @@ class RecordReader {
     }
     if (!replay_.starts.empty()) callsOfEarlierStarts_ += start().callsCovered;
     replay_.starts.push_back(std::move(next));
+    languageOpen_ = true;
     lastMonotonic_ = 0;
     lastTick_ = 0;
     lastMoment_ = 0;
     nextRead_ = 0;
     nextPoll_ = 0;
     progressMarks_ = 0;
+    return std::nullopt;
+  }
+
+  // Only right after its Start, once: a start speaks one language from its beginning.
+  std::optional<Failure> readLanguage() {
+    if (!languageOpen_) return bad("a language record that does not follow a start");
+    std::string code;
+    if (!in_.text(code)) return unread();
+    // Dutch has no record: a start without one speaks it.
+    const auto known = std::find(LANGUAGE_CODES.begin() + 1, LANGUAGE_CODES.end(), code);
+    if (known == LANGUAGE_CODES.end()) return bad("a language this program does not have");
+    start().language = static_cast<Language>(known - LANGUAGE_CODES.begin());
+    return closeLanguage();
+  }
+
+  // The start's language is settled at its first record after the Start: a fresh start speaks
+  // the language of the run's first.
+  std::optional<Failure> closeLanguage() {
+    if (!languageOpen_) return std::nullopt;
+    languageOpen_ = false;
+    if (start().language != replay_.starts.front().language) return bad(NO_SUCH_START);
     return std::nullopt;
   }
 
@@ -300,6 +325,7 @@ class RecordReader {
   Replay& replay_;
   bool flagBad_ = false;
   bool momentBad_ = false;
+  bool languageOpen_ = false;  // the start just read may still say its language
   std::int64_t lastMonotonic_ = 0;
   std::int64_t lastTick_ = 0;
   std::int64_t lastMoment_ = 0;

@@ -43,6 +43,8 @@ struct RecordedStart {
   VideoAdapter adapter = VideoAdapter::Cga;
   bool herculesDriverResident = false;
   bool startedAfterDriver = false;
+  // A start without a Language record, and every replay from before there was one, is Dutch.
+  Language language = Language::Dutch;
   std::vector<std::int64_t> monotonic_ns;
   std::vector<ClockChange> clock;
   std::vector<KeyAnswer> keys;

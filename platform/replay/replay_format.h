@@ -28,6 +28,7 @@ enum class ReplayTag : std::uint8_t {
   Progress = 7,     // every answer of the service calls before the next 64th is above
   MachineEnd = 8,   // the machine ended the program at this service call (a closed window)
   Stop = 9,         // this start ended: fresh start or not, status, service calls made
+  Language = 10,    // right after a Start: the language of the game's texts, when not Dutch
 };
 
 enum class FileCallKind : std::uint8_t {

@@ -54,6 +54,7 @@ void ReplayMachine::beginStart(std::size_t start) {
   calls_ = 0;
   polls_ = 0;
   setStartedAfterDriver(this->start().startedAfterDriver);
+  setLanguage(this->start().language);
   offerKey();
 }
 
@@ -160,7 +161,8 @@ std::int64_t ReplayMachine::timeOfDayNs() {
 void ReplayMachine::charge(ServiceCall call) {
   if (stopped_) return;
   // The screen at this call is what the answers before it made, as when it was recorded.
-  if (std::optional<ShownOutcome> outcome = lookForOutcome(shown_, video(), lookedAtChange_)) {
+  if (std::optional<ShownOutcome> outcome =
+          lookForOutcome(shown_, video(), language(), lookedAtChange_)) {
     shown_outcomes_.push_back(*outcome);
   }
   if (calls_ >= start().callsCovered && !(start().machineEndCall == calls_)) {

@@ -2,11 +2,18 @@
 
 namespace vorkadel {
 
-void ReplayRecorder::beginStart(VideoAdapter adapter, bool driverResident, bool afterDriver) {
+void ReplayRecorder::beginStart(VideoAdapter adapter, bool driverResident, bool afterDriver,
+                                Language language) {
   out_.tag(ReplayTag::Start);
   out_.byte(adapter == VideoAdapter::Hercules ? 1 : 0);
   out_.byte(driverResident ? 1 : 0);
   out_.byte(afterDriver ? 1 : 0);
+  // Dutch, the old game's, is what a start without the record speaks: its replay stays as
+  // replays were before there were languages.
+  if (language != Language::Dutch) {
+    out_.tag(ReplayTag::Language);
+    out_.text(std::string(LANGUAGE_CODES[languageIndex(language)]));
+  }
   lastMonotonic_ = 0;
   lastTick_ = 0;
   lastMoment_ = 0;

@@ -30,7 +30,7 @@ class ReplayRecorder {
 
   explicit ReplayRecorder(ReplaySink& sink) : sink_(sink) {}
 
-  void beginStart(VideoAdapter adapter, bool driverResident, bool afterDriver);
+  void beginStart(VideoAdapter adapter, bool driverResident, bool afterDriver, Language language);
   void monotonic(std::int64_t value_ns);
   void clockRead(std::int64_t tick, std::int64_t moment_ns);
   void key(std::uint64_t poll, PcKey key, std::int64_t moment_ns);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/language.h"
 #include "platform/core/video_memory.h"
 
 namespace vorkadel {
@@ -25,9 +26,9 @@ struct ShownOutcome {
 class ShownOutcomes {
  public:
   virtual ~ShownOutcomes() = default;
-  // Game thread, at every service call, with the screen as it is then: an outcome once the
-  // program has shown it whole.
-  virtual std::optional<ShownOutcome> look(const ScreenImage& screen) = 0;
+  // Game thread, at every service call, with the screen as it is then and the language the
+  // game's texts are in: an outcome once the program has shown it whole.
+  virtual std::optional<ShownOutcome> look(const ScreenImage& screen, Language language) = 0;
 };
 
 }  // namespace vorkadel

@@ -91,6 +91,10 @@ void DisplayWindow::show(const ScreenImage& image, bool whole) {
   presenter_->show(renderScreen(image), lit, whole);
 }
 
+void DisplayWindow::renderDeviceReset() {
+  presenter_->deviceReset();
+}
+
 void DisplayWindow::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

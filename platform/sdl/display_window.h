@@ -24,6 +24,8 @@ class DisplayWindow {
   // `whole` redraws all of the window, after it was resized or uncovered.
   void show(const ScreenImage& image, bool whole);
   void toggleFullscreen();
+  // The renderer lost its device (SDL_RENDER_DEVICE_RESET); the next show draws anew.
+  void renderDeviceReset();
   // One refresh of the display the window is on.
   std::int64_t refreshPeriodNs() const;
 

@@ -31,6 +31,12 @@ void GpuPresenter::show(const GrayPicture& picture, Rgb lit, bool /*whole*/) {
   SDL_RenderPresent(renderer);
 }
 
+// SDL keeps the lost textures' handles valid to be destroyed; new ones come with the picture.
+void GpuPresenter::deviceReset() {
+  picture_.reset();
+  crisp_.reset();
+}
+
 void GpuPresenter::upload(const GrayPicture& picture, Rgb lit) {
   const Size size{picture.width, picture.height};
   if (!picture_ || !(size == pictureSize_)) {

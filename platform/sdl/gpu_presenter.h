@@ -19,6 +19,7 @@ class GpuPresenter : public PicturePresenter {
   explicit GpuPresenter(SDL_Renderer* renderer);  // takes the renderer over
 
   void show(const GrayPicture& picture, Rgb lit, bool whole) override;
+  void deviceReset() override;
 
  private:
   struct Destroyer {

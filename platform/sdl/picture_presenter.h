@@ -14,6 +14,9 @@ class PicturePresenter {
   // of the window (it was resized or uncovered); otherwise only what changed since the last
   // picture may be redrawn.
   virtual void show(const GrayPicture& picture, Rgb lit, bool whole) = 0;
+  // The renderer's device was lost and made anew (a driver's update, a GPU switched, Direct3D's
+  // device removed): what lived on it is gone, and the next picture makes it again.
+  virtual void deviceReset() {}
 };
 
 }  // namespace vorkadel

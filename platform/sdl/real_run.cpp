@@ -68,6 +68,11 @@ RealDisplay::~RealDisplay() {
 // Without a desktop SDL falls back to drivers that show nothing; a window there would run the
 // game unseen until killed.
 std::optional<std::string> RealDisplay::open(bool videoDriverChosen) {
+  // On a scaled Windows display the window is sized and drawn in the display's own pixels, as
+  // on Linux, so that the picture is scaled by whole pixels; Windows would stretch it (and blur
+  // it) otherwise. The programs' manifest says the same; the hints hold without it too.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!videoDriverChosen && (driver == "offscreen" || driver == "dummy")) {
@@ -84,6 +89,7 @@ std::optional<ProgramOutcome> RealDisplay::run(const MachineSettings& settings,
                                                const RealStart& start, const GameRun& run) {
   RealMachine machine(settings.adapter, start.herculesDriverResident, start.trace);
   machine.setStartedAfterDriver(start.afterDriver);
+  machine.setLanguage(settings.language);
   if (start.trace) start.trace->start(machine.monotonicNs(), hostUnixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;

@@ -95,6 +95,11 @@ class WindowLoop {
       case SDL_QUIT:
         return parts_.machine.requestEnd();
       case SDL_WINDOWEVENT:
+      case SDL_RENDER_TARGETS_RESET:  // a texture drawn into lost what it held
+        redraw_ = redrawWhole_ = true;
+        return;
+      case SDL_RENDER_DEVICE_RESET:
+        parts_.display.renderDeviceReset();
         redraw_ = redrawWhole_ = true;
         return;
       default:

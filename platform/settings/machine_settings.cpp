@@ -17,6 +17,26 @@ std::string notUsedOnPage(const std::vector<std::string_view>& names) {
   return warning;
 }
 
+// The bytes of the character that `text` starts with when it is one that shows as itself: a
+// printable ASCII byte, or a letter of any alphabet in well-formed UTF-8; 0 for a control byte,
+// a C1 control (a terminal in UTF-8 acts on those too) or a byte of no well-formed character.
+std::size_t printableLetterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return lead >= ' ' && lead < 0x7f ? 1 : 0;
+  const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+  if (length == 0 || text.size() < length) return 0;
+  char32_t code = lead & (0x7f >> length);
+  for (std::size_t at = 1; at < length; ++at) {
+    const auto next = static_cast<unsigned char>(text[at]);
+    if ((next & 0xc0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3f);
+  }
+  constexpr char32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool wellFormed =
+      code >= SHORTEST[length] && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+  return wellFormed && code >= 0xa0 ? length : 0;
+}
+
 }  // namespace
 
 SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
@@ -34,15 +54,17 @@ std::optional<std::string_view> valueOfNameAlone(std::string_view name) {
 std::string printable(std::string_view text) {
   constexpr std::string_view HEX = "0123456789abcdef";
   std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= ' ' && byte < 0x7f) {
-      shown += c;
-    } else {
-      shown += "\\x";
-      shown += HEX[byte >> 4];
-      shown += HEX[byte & 0xf];
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t letter = printableLetterLength(text.substr(at));
+    if (letter > 0) {
+      shown += text.substr(at, letter);
+      at += letter;
+      continue;
     }
+    const auto byte = static_cast<unsigned char>(text[at++]);
+    shown += "\\x";
+    shown += HEX[byte >> 4];
+    shown += HEX[byte & 0xf];
   }
   return shown;
 }

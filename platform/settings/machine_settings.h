@@ -1,7 +1,7 @@
 #pragma once
 // The machine's settings and the one rule that reads them, shared by the desktop (its command
-// line and settings file) and the page (its address): the display adapter, the window and the
-// sound. The game itself has none.
+// line and settings file) and the page (its address): the display adapter, the window, the
+// sound and the language of the texts. The game itself has none.
 
 #include <optional>
 #include <string>
@@ -26,8 +26,9 @@ struct MachineSettings {
   int zoom = 0;  // 0: as large as fits the desktop
   int volume = 50;
   bool mute = false;
-  Monitor monitor = Monitor::White;  // the Hercules adapter's monochrome monitor
-  int replays = 100;                 // the newest replays kept in replays/; 0 records none
+  Monitor monitor = Monitor::White;     // the Hercules adapter's monochrome monitor
+  int replays = 100;                    // the newest replays kept in replays/; 0 records none
+  Language language = Language::Dutch;  // of the game's texts; Dutch is the old game's
   PriorityChoice priority = PriorityChoice::Auto;
   friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
 };
@@ -43,8 +44,9 @@ SettingOutcome applySetting(MachineSettings& settings, std::string_view name,
 // mute); nothing for the rest, which need a value.
 std::optional<std::string_view> valueOfNameAlone(std::string_view name);
 
-// The text with every byte that a terminal or console would not show as itself (control
-// bytes, and bytes from 0x80 on, which may start escape sequences) written as \xNN.
+// The text with every byte that a terminal or console would act on or could not show (control
+// bytes, C1 controls, bytes of no well-formed UTF-8 character) written as \xNN; the letters of
+// every alphabet stay as they are.
 std::string printable(std::string_view text);
 
 struct AddressSettings {

@@ -18,6 +18,14 @@ constexpr std::array<SettingWord<Monitor>, 3> MONITORS{
 constexpr std::array<SettingWord<PriorityChoice>, 2> PRIORITIES{
     {{"auto", PriorityChoice::Auto}, {"normal", PriorityChoice::Normal}}};
 constexpr std::array<SettingWord<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
+// Each language by its code, in the order of the catalogues.
+constexpr auto LANGUAGES = [] {
+  std::array<SettingWord<Language>, LANGUAGE_CODES.size()> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    words[i] = {LANGUAGE_CODES[i], static_cast<Language>(i)};
+  }
+  return words;
+}();
 
 // A value given by one of the words, written as they are.
 template <auto FIELD, const auto& NAMES>
@@ -64,7 +72,7 @@ constexpr SettingValues number() {
 // In the help's order. The page sizes its picture to the window itself (zoom), goes full
 // screen only at the player's own doing (fullscreen), keeps no folder of replays (replays) and
 // has no say over its thread's priority (priority).
-constexpr std::array<Setting, 8> SETTINGS{{
+constexpr std::array<Setting, 9> SETTINGS{{
     {"video", oneOf<&MachineSettings::adapter, ADAPTERS>(), false, true,
      "display adapter (default cga); the Hercules mode needs\n"
      "KWTHERC.COM, which the game runs itself\n"},
@@ -81,6 +89,9 @@ constexpr std::array<Setting, 8> SETTINGS{{
     {"replays", number<&MachineSettings::replays, 0, MAX_REPLAYS, NumberForm::N>(), false, false,
      "replays kept in replays/ of the game folder, the newest\n"
      "(default 100); 0 records none\n"},
+    {"language", oneOf<&MachineSettings::language, LANGUAGES>(), false, true,
+     "language of the game's texts: nl Dutch, the old game's\n"
+     "own (default), or en English\n"},
     {"priority", oneOf<&MachineSettings::priority, PRIORITIES>(), false, false,
      "auto (the default): the game asks the desktop for a\n"
      "higher priority while it runs, so that the dot keeps its\n"

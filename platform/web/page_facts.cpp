@@ -38,6 +38,15 @@ std::string menuLines(const std::vector<PageMenuLine>& lines) {
   return '[' + list + ']';
 }
 
+// The codes of the languages the game speaks, Dutch first.
+std::string languageCodes() {
+  std::string list;
+  for (const std::string_view code : LANGUAGE_CODES) {
+    list += (list.empty() ? "\"" : ",\"") + std::string(code) + '"';
+  }
+  return '[' + list + ']';
+}
+
 std::string colour(Rgb rgb) {
   return '[' + number(rgb.red) + ',' + number(rgb.green) + ',' + number(rgb.blue) + ']';
 }
@@ -89,8 +98,9 @@ void pageTellFacts(const PageGameFacts& game) {
       ',' + field("tableLockWaitMs", number(TABLE_LOCK_WAIT_MS)) + ',' +
       field("loudestVolume", number(MAX_VOLUME)) + ',' + field("litColours", monitorColours()) +
       ',' + field("pictureAspects", pictureAspects(blank)) + ',' +
-      field("titleMenu", menuLines(game.titleMenu)) + ',' +
-      field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + '}';
+      field("titleMenu", menuLines(game.titleMenu)) + ',' + field("languages", languageCodes()) +
+      ',' + field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) +
+      '}';
   vorkadel_page_take_facts(facts.c_str());
 }
 

@@ -23,7 +23,7 @@ struct PageGameFacts {
 };
 
 // The game's facts, and the machine's own: the text cells' rows and columns, the picture's size
-// before the first, the table lock's wait, the loudest volume, the monitors' colours and the
+// before the first, the languages' codes, the table lock's wait, the loudest volume, the monitors' colours and the
 // pixels per metre of a saved picture of each size.
 void pageTellFacts(const PageGameFacts& game);
 

@@ -58,9 +58,10 @@ int runOnWebPage(const std::function<void(Pc&)>& program, ShownOutcomes& shown) 
   pageOpenGameFolder();
   useThePagesCommandInterpreter();
   const std::optional<Replay> watched = replayToWatch();
-  const VideoAdapter asked = takeAddressSettings().adapter;
-  const VideoAdapter adapter = watched ? watched->starts.front().adapter : asked;
+  const MachineSettings asked = takeAddressSettings();
+  const VideoAdapter adapter = watched ? watched->starts.front().adapter : asked.adapter;
   WebMachine machine(adapter);
+  machine.setLanguage(asked.language);
   PageFrames frames(machine);
   const PageKeyboard keyboard(machine);
   const PagePads pads(machine);

@@ -3,18 +3,20 @@
 # Ctrl+F5 screenshot of the instructions equals the virtual machine's picture of them, and
 # menu choice 9 ends the program with status 0. With "hercules" as the fourth argument the
 # machine has a Hercules card: the game runs the driver, starts afresh with the same settings
-# and shows the instructions at 720 x 348.
-# Arguments: the game binary, the driver binary, the scripted runner, the adapter.
+# and shows the instructions at 720 x 348. With a fifth argument the game speaks that language
+# (nl by default), and so does the virtual machine it is compared with.
+# Arguments: the game binary, the driver binary, the scripted runner, the adapter, the language.
 set -uo pipefail
 VORKADEL_BIN=$(realpath "$1") KWTHERC_BIN=$(realpath "$2") SCRIPT_BIN=$(realpath "$3")
 adapter=${4:-cga}
+language=${5:-nl}
 source "$(dirname "$0")/e2e_lib.sh"
 # The driver's marker lives in the runtime folder: a private one, so that no driver is
 # resident before the test.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-start_game_on_title --video "$adapter" --monitor green
+start_game_on_title --video "$adapter" --monitor green --language "$language"
 # With Hercules the first start runs the driver before any title and starts afresh, a new
 # process that opens the trace anew: keys typed before its title is complete would go to the
 # first start's window, or be thrown away.
@@ -43,7 +45,7 @@ mkdir -p "$work/virtual" && : >"$work/virtual/VORKADEL.HS"
 # The scripted runner's driver is its own: it runs KWTHERC.COM as the real game did.
 cp "$KWTHERC_BIN" "$work/virtual/KWTHERC.COM" && printf 'MZ' >"$work/virtual/VORKADEL.EXE"
 printf '1.0 2\n' >"$work/virtual/keys.txt"
-(cd "$work/virtual" && "$SCRIPT_BIN" --video "$adapter" --keys keys.txt --snapshot 2.0:instructions.png --until 2.5 \
+(cd "$work/virtual" && "$SCRIPT_BIN" --video "$adapter" --language "$language" --keys keys.txt --snapshot 2.0:instructions.png --until 2.5 \
   >/dev/null 2>&1)
 [ -f "$work/virtual/instructions.png" ] || fail "the scripted runner wrote no snapshot"
 real=$(png_pixels "$work/game/screenshots/vorkadel-001.png")

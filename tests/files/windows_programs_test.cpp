@@ -10,6 +10,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/programs/host_processes.h"
+#include "platform/programs/host_shell.h"
 #include "platform/programs/programs.h"
 #include "tests/files/temporary_directory.h"
 
@@ -47,6 +48,13 @@ TEST_F(WindowsPrograms, ABatchFileInTheCurrentFolderRunsWithItsArguments) {
   programs.runProgram("touch.bat one  two");
   EXPECT_EQ(caught, 0);
   EXPECT_EQ(fileText("ran.txt"), "one two\r\n");
+}
+
+// Without COMSPEC, cmd.exe by its whole path: looked for by name it would be found in the
+// game's folder first.
+TEST(WindowsShell, TheDefaultInterpreterIsTheSystemFoldersCmd) {
+  const std::u8string expected = windowsProgram(L"cmd.exe").u8string();
+  EXPECT_EQ(defaultInterpreter(), std::string(expected.begin(), expected.end()));
 }
 
 TEST_F(WindowsPrograms, ComspecNamesTheInterpreterInAFolderWithAnAccent) {

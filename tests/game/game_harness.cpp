@@ -17,26 +17,47 @@ int countTones(const VirtualMachine& machine, std::int32_t freq_hz, std::int32_t
 namespace {
 
 constexpr std::int64_t LOOK_EVERY_NS = 50'000'000;
+
+// The words by which the player knows what a screen waits for, in each language the game
+// speaks.
+struct ScreenWords {
+  std::string menu;
+  std::string name;
+  std::string escape;
+  std::string shot;
+  std::string points;
+};
+const ScreenWords DUTCH_WORDS{"MAAK UW KEUZE", "Voer uw naam in", "Druk op ESCAPE",
+                              "Schot:", "Punt"};
+const ScreenWords ENGLISH_WORDS{"MAKE YOUR CHOICE", "Enter your name", "Press ESCAPE",
+                                "Shot:", "Point"};
 constexpr std::int64_t PAUSE_KEYS_DELAY_NS = 1'500'000'000;  // into the first pause
 
 struct Player {
-  Player(VirtualMachine& m, const PlayerPlan& p, PlayerLog& l) : machine(m), plan(p), log(l) {}
+  Player(VirtualMachine& m, const PlayerPlan& p, PlayerLog& l)
+      : machine(m),
+        plan(p),
+        log(l),
+        words(p.language == Language::English ? ENGLISH_WORDS : DUTCH_WORDS) {}
 
   VirtualMachine& machine;
   PlayerPlan plan;
   PlayerLog& log;
+  const ScreenWords& words;
   std::size_t menuVisits = 0;
   std::string seen;      // what the screen waited for at the last look
   std::string answered;  // what the player last answered
   bool pointsSeen = false;
 
   // What the screen is waiting for: "menu", "name", "escape", "shot N" or nothing.
-  static std::string waitingFor(const ScreenImage& image) {
-    if (screenShows(image, "MAAK UW KEUZE")) return "menu";
-    if (textRow(image, 20).find("Voer uw naam in") != std::string::npos) return "name";
-    if (textRow(image, 25).find("Druk op ESCAPE") != std::string::npos) return "escape";
-    const std::string field = textRow(image, 25).substr(69, 8);
-    if (field.starts_with("Schot:") && field != "Schot: 0") return "shot " + field.substr(6);
+  std::string waitingFor(const ScreenImage& image) const {
+    if (screenShows(image, words.menu)) return "menu";
+    if (textRow(image, 20).find(words.name) != std::string::npos) return "name";
+    if (textRow(image, 25).find(words.escape) != std::string::npos) return "escape";
+    const std::string field = textRow(image, 25).substr(69, words.shot.size() + 2);
+    if (field.starts_with(words.shot) && field != words.shot + " 0") {
+      return "shot " + field.substr(words.shot.size());
+    }
     return {};
   }
 
@@ -77,14 +98,14 @@ struct Player {
       ++log.highScoreVisits;
       return type(PcKey::plain(27));
     }
-    log.shotFields.push_back("Schot:" + stage.substr(5));
+    log.shotFields.push_back(words.shot + stage.substr(5));
     fire(std::stoi(stage.substr(5)));
   }
 
   // The points stand on row 21 from column 36 for 0.7 s after each shot.
   void notePoints(const ScreenImage& image) {
     const std::string points = textRow(image, 21).substr(35, 9);
-    const bool shown = points.find("Punt") != std::string::npos;
+    const bool shown = points.find(words.points) != std::string::npos;
     if (shown && !pointsSeen) log.pointsShown.push_back(std::stoi(points.substr(0, 2)));
     pointsSeen = shown;
   }

@@ -28,6 +28,7 @@ struct PlayerPlan {
   bool escapeBehindLastShot = false;      // ESC typed with the 25th SPACE: seen by the scoring
   std::vector<PcKey> keysAfterLastShot;   // typed during the pauses after the 25th shot
   std::string name = "A";                 // typed, then ENTER, when a name is asked for
+  Language language = Language::Dutch;    // of the words the player reads off the screens
 };
 
 // The default plan as changed by the function.
@@ -43,9 +44,10 @@ struct PlayerLog {
   int gamesStarted = 0;
   int shotsFired = 0;
   int highScoreVisits = 0;
-  std::int16_t menuScreenMode = -1;     // the display mode the last time the menu was answered
-  std::vector<std::string> shotFields;  // the shot field as each shot waited to be fired
-  std::vector<int> pointsShown;         // the points of each shot, as the scoring showed them
+  std::int16_t menuScreenMode = -1;  // the display mode the last time the menu was answered
+  std::vector<std::string>
+      shotFields;                // the shot field as each shot waited to be fired ("Schot: 1")
+  std::vector<int> pointsShown;  // the points of each shot, as the scoring showed them
 };
 
 // Looks at the screen every 50 ms of virtual time and types what the plan says, each key only

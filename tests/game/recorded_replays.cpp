@@ -17,6 +17,7 @@ constexpr std::size_t RECORD_BYTES = 19;
 RecordedGame::RecordedGame(const PlayerPlan& plan) {
   folder.writeFile("VORKADEL.HS", std::string(6 * RECORD_BYTES, '\0'));
   sink.write(replayHeader("test", 0));
+  vm.setLanguage(plan.language);
   playAlong(vm, plan, log);
   vm.setDeadline(secondsNs(600));
   ReplayRecorder recorder(sink);

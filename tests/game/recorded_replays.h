@@ -17,7 +17,7 @@
 namespace vorkadel {
 
 // A whole run played on the virtual machine through the recording wrappers, recorded behind
-// a header of the version "test".
+// a header of the version "test"; the game speaks the plan's language.
 struct RecordedGame {
   explicit RecordedGame(const PlayerPlan& plan = {});
 

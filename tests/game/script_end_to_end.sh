@@ -72,4 +72,9 @@ echo "$message" | grep -q 'line 2' || fail "bad key file: no line number in '$me
 "$runner" --video ega 2>/dev/null
 [ $? -eq 2 ] || fail "bad option: status, expected 2"
 "$runner" --help | grep -q -- '--snapshot' || fail "--help lacks --snapshot"
+# Without a word (a double-click): the usage and the end, not a game played unseen.
+message=$(timeout 60 "$runner" 2>&1 </dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "no arguments: status $status, expected 2"
+echo "$message" | grep -q -- '--replay FILE' || fail "no arguments: no usage in '$message'"
 echo "vorkadel-script end to end: ok"

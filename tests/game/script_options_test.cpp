@@ -40,13 +40,14 @@ TEST(ScriptOptions, ReadsSecondsAndTimesOfDayOrRefusesThem) {
 
 TEST(ScriptOptions, TakesEveryOptionAndRepeatsTheTimedOutputs) {
   const auto parsed =
-      parseScriptOptions({"--video", "hercules", "--start", "23:59:58", "--until", "30", "--keys",
-                          "k.txt", "--snapshot", "1.5:a.png", "--snapshot", "2:b:c.png", "--text",
-                          "3:t.txt", "--tones", "tones.txt"});
+      parseScriptOptions({"--video", "hercules", "--language", "en", "--start", "23:59:58",
+                          "--until", "30", "--keys", "k.txt", "--snapshot", "1.5:a.png",
+                          "--snapshot", "2:b:c.png", "--text", "3:t.txt", "--tones", "tones.txt"});
   ASSERT_TRUE(std::holds_alternative<ScriptOptions>(parsed))
       << std::get<ScriptError>(parsed).message;
   const ScriptOptions& options = std::get<ScriptOptions>(parsed);
   EXPECT_EQ(options.video, VideoAdapter::Hercules);
+  EXPECT_EQ(options.language, Language::English);
   EXPECT_EQ(options.startTimeOfDay_ns, 86'398'000'000'000);
   EXPECT_EQ(options.until_ns, 30'000'000'000);
   EXPECT_EQ(options.keysPath, "k.txt");
@@ -58,6 +59,7 @@ TEST(ScriptOptions, TakesEveryOptionAndRepeatsTheTimedOutputs) {
 
   const auto defaults = std::get<ScriptOptions>(parseScriptOptions({}));
   EXPECT_EQ(defaults.video, VideoAdapter::Cga);
+  EXPECT_EQ(defaults.language, Language::Dutch);
   EXPECT_EQ(defaults.startTimeOfDay_ns, 43'200'000'000'000);
   EXPECT_FALSE(defaults.until_ns);
   EXPECT_TRUE(std::get<ScriptOptions>(parseScriptOptions({"--help"})).help);
@@ -67,7 +69,8 @@ TEST(ScriptOptions, NamesWhatIsWrongWithABadCommandLine) {
   const std::vector<std::vector<std::string>> BAD = {
       {"--video", "ega"},    {"--start", "noon"},     {"--until"},
       {"--until", "soon"},   {"--snapshot", "a.png"}, {"--snapshot", "1:"},
-      {"--text", "x:t.txt"}, {"--keys", ""},          {"--frobnicate", "1"}};
+      {"--text", "x:t.txt"}, {"--keys", ""},          {"--frobnicate", "1"},
+      {"--language", "de"},  {"--language", "EN"},    {"--language", "en", "--replay", "run.vkr"}};
   for (const auto& args : BAD) {
     const auto parsed = parseScriptOptions(args);
     ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << args[0];

@@ -17,7 +17,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const wchar_t* GAME_KEY = L"Software\\vorkadel";
 constexpr const wchar_t* MARKER_KEY = L"Software\\vorkadel\\Hercules driver";
+
+bool isPresent(const wchar_t* path) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
+// Only a volatile key refuses a lasting one below it: it is gone at logoff.
+bool isVolatile(const wchar_t* path) {
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_CREATE_SUB_KEY, &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  HKEY child = nullptr;
+  const LSTATUS made = ::RegCreateKeyExW(key, L"lasting", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                         KEY_READ, nullptr, &child, nullptr);
+  if (child != nullptr) {
+    ::RegCloseKey(child);
+    ::RegDeleteKeyW(key, L"lasting");
+  }
+  ::RegCloseKey(key);
+  return made == ERROR_CHILD_MUST_BE_VOLATILE;
+}
 
 // The player's own marker is put back as it was.
 class RegistryMarker : public ::testing::Test {
@@ -26,9 +51,12 @@ class RegistryMarker : public ::testing::Test {
     ::unsetenv(DRIVER_FOLDER_VARIABLE);
     wasResident_ = herculesDriverResident();
     ::RegDeleteKeyW(HKEY_CURRENT_USER, MARKER_KEY);
+    // Gone only when it holds no other key.
+    ::RegDeleteKeyW(HKEY_CURRENT_USER, GAME_KEY);
   }
   void TearDown() override {
     ::RegDeleteKeyW(HKEY_CURRENT_USER, MARKER_KEY);
+    ::RegDeleteKeyW(HKEY_CURRENT_USER, GAME_KEY);
     if (wasResident_) installHerculesDriver(nullptr);
   }
 
@@ -36,21 +64,16 @@ class RegistryMarker : public ::testing::Test {
   bool wasResident_ = false;
 };
 
-TEST_F(RegistryMarker, TheDriverLeavesAVolatileKeyThatTheNextStartFinds) {
+// Where the game had no key of its own yet, the one made for the marker is volatile too:
+// nothing of the marker lasts past logoff.
+TEST_F(RegistryMarker, TheDriverLeavesVolatileKeysThatTheNextStartFinds) {
+  ASSERT_FALSE(isPresent(GAME_KEY)) << "HKEY_CURRENT_USER\\Software\\vorkadel holds more";
   EXPECT_FALSE(herculesDriverResident());
   std::string error;
   ASSERT_TRUE(installHerculesDriver(&error)) << error;
   EXPECT_TRUE(herculesDriverResident());
-  // Only a volatile key refuses a lasting one below it: the marker is gone at logoff.
-  HKEY marker = nullptr;
-  ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, MARKER_KEY, 0, KEY_CREATE_SUB_KEY, &marker),
-            ERROR_SUCCESS);
-  HKEY child = nullptr;
-  EXPECT_EQ(::RegCreateKeyExW(marker, L"lasting", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
-                              nullptr, &child, nullptr),
-            ERROR_CHILD_MUST_BE_VOLATILE);
-  if (child != nullptr) ::RegCloseKey(child);
-  ::RegCloseKey(marker);
+  EXPECT_TRUE(isVolatile(MARKER_KEY));
+  EXPECT_TRUE(isVolatile(GAME_KEY));
   ::RegDeleteKeyW(HKEY_CURRENT_USER, MARKER_KEY);
   EXPECT_FALSE(herculesDriverResident());
 }

@@ -184,6 +184,24 @@ TEST_F(WindowPicture, TheSoftwareRendererShowsTheWholePicture) {
   expectRendererShowsTheWholePicture("software", true);
 }
 
+// After the renderer's device was lost its textures are made anew: the pictures that follow
+// show whole, at another size too.
+TEST_F(WindowPicture, TheRendererShowsThePicturesAfterADeviceReset) {
+  const UncheckedForLeaks unchecked;
+  open({300, 160});
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  GpuPresenter presenter(renderer);
+  presenter.show(patterned({72, 35}, 1), AMBER, true);
+  for (const Size size : {Size{72, 35}, Size{64, 20}}) {
+    presenter.deviceReset();
+    const GrayPicture picture = patterned(size, 4);
+    presenter.show(picture, AMBER, true);
+    EXPECT_EQ(mismatches(rendererPixels(renderer), {300, 160}, picture), "");
+  }
+}
+
 // Where the machine has OpenGL (Mesa's llvmpipe does).
 TEST_F(WindowPicture, AnOpenGlRendererShowsTheWholePicture) {
   const UncheckedForLeaks unchecked;

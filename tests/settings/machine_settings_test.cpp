@@ -47,6 +47,11 @@ TEST(ApplySetting, TakesEachSettingsValuesAndRefusesTheRest) {
       {"priority", "auto", SettingOutcome::Taken, {}},
       {"priority", "realtime", SettingOutcome::BadValue, {}},
       {"priority", "Normal", SettingOutcome::BadValue, {}},
+      {"language", "en", SettingOutcome::Taken, MachineSettings{.language = Language::English}},
+      {"language", "nl", SettingOutcome::Taken, {}},
+      {"language", "EN", SettingOutcome::BadValue, {}},
+      {"language", "english", SettingOutcome::BadValue, {}},
+      {"language", "", SettingOutcome::BadValue, {}},
       {"colour", "red", SettingOutcome::UnknownName, {}},
       {"ZOOM", "2", SettingOutcome::UnknownName, {}},
       {"--zoom", "2", SettingOutcome::UnknownName, {}},
@@ -58,13 +63,34 @@ TEST(ApplySetting, TakesEachSettingsValuesAndRefusesTheRest) {
   }
 }
 
-TEST(Printable, WritesEveryByteATerminalWouldActOnAsAnEscape) {
-  EXPECT_EQ(printable("zoom = 2, 'x' # ~"), "zoom = 2, 'x' # ~");
-  EXPECT_EQ(printable("\x1b]0;title\a\x1b[2J"), "\\x1b]0;title\\x07\\x1b[2J");
-  EXPECT_EQ(printable(std::string("a\0b\x7f", 4)), "a\\x00b\\x7f");
-  EXPECT_EQ(printable("\x9b"
-                      "31m\xc3\xa9\xff"),
-            "\\x9b31m\\xc3\\xa9\\xff");
+TEST(Printable, WritesEveryByteATerminalWouldActOnAsAnEscapeAndKeepsLetters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"zoom = 2, 'x' # ~", "zoom = 2, 'x' # ~"},
+      {"\x1b]0;title\a\x1b[2J", "\\x1b]0;title\\x07\\x1b[2J"},
+      {std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+      // Letters of every alphabet, in UTF-8, as themselves: a profile folder, a name.
+      {"C:\\users\\Jos\xc3\xa9\\AppData", "C:\\users\\Jos\xc3\xa9\\AppData"},
+      {"\xc5\x82\xc3\xb3"
+       "d\xc5\xba \xce\xb1\xce\xb2 \xd0\xb6 \xe6\x97\xa5 \xf0\x9f\x8e\xaf",
+       "\xc5\x82\xc3\xb3"
+       "d\xc5\xba \xce\xb1\xce\xb2 \xd0\xb6 \xe6\x97\xa5 \xf0\x9f\x8e\xaf"},
+      {"\xc2\xa0\xc2\xa9", "\xc2\xa0\xc2\xa9"},  // the first characters after the C1 controls
+      // A C1 control, raw or in UTF-8 (a terminal in UTF-8 acts on both); a lone byte.
+      {"\x9b"
+       "31m\xc3\xa9\xff",
+       "\\x9b31m\xc3\xa9\\xff"},
+      {"\xc2\x9b"
+       "2J\xc2\x80",
+       "\\xc2\\x9b2J\\xc2\\x80"},
+      // No well-formed character: cut short, overlong, a surrogate, beyond U+10FFFF.
+      {"\xc3", "\\xc3"},
+      {"\xe6\x97x", "\\xe6\\x97x"},
+      {"\xc0\xaf\xe0\x83\xa9", "\\xc0\\xaf\\xe0\\x83\\xa9"},
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(printable(text), shown) << shown;
 }
 
 // The page's address read by the desktop's rule: ?volume=150 is refused, not clamped, and

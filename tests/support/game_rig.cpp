@@ -11,8 +11,9 @@ namespace {
 constexpr std::int64_t DEADLINE_NS = 600 * NS_PER_SECOND;
 }  // namespace
 
-VirtualMachineSettings settingsFor(Display display) {
+VirtualMachineSettings settingsFor(Display display, Language language) {
   VirtualMachineSettings settings;
+  settings.language = language;
   if (display == Display::Hercules) {
     settings.adapter = VideoAdapter::Hercules;
     settings.herculesDriverResident = true;
@@ -43,10 +44,17 @@ std::vector<ScheduledTone> VirtualStart::tonesOf(std::int32_t freq_hz) const {
   return found;
 }
 
-GameRig::GameRig(Display display) : GameRig(display, hostSystemCalls()) {}
+GameRig::GameRig(Display display, Language language)
+    : VirtualStart(settingsFor(display, language), hostSystemCalls()) {
+  startUp();
+}
 
 GameRig::GameRig(Display display, SystemCalls& systemCalls)
     : VirtualStart(settingsFor(display), systemCalls) {
+  startUp();
+}
+
+void GameRig::startUp() {
   startUpDisplay(pc, vars.startUp, vars.lastError);
   pc.screen.clearScreen();
   vm.setDeadline(vm.monotonicNs() + DEADLINE_NS);

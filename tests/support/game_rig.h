@@ -14,8 +14,8 @@ namespace vorkadel::test {
 
 enum class Display { Cga, Hercules };
 
-// A CGA card, or a Hercules card with its driver resident.
-VirtualMachineSettings settingsFor(Display display);
+// A CGA card, or a Hercules card with its driver resident; the game speaking the language.
+VirtualMachineSettings settingsFor(Display display, Language language = Language::Dutch);
 
 inline constexpr PcKey ESC = PcKey::plain(27);
 inline constexpr PcKey SPACE = PcKey::plain(' ');
@@ -46,8 +46,11 @@ struct VirtualStart {
 // After the real startUpDisplay, with the screen cleared as the title screen leaves it and a
 // deadline that turns a screen that never returns into a failed test.
 struct GameRig : VirtualStart {
-  explicit GameRig(Display display = Display::Cga);
+  explicit GameRig(Display display = Display::Cga, Language language = Language::Dutch);
   GameRig(Display display, SystemCalls& systemCalls);
+
+ private:
+  void startUp();
 };
 
 // The text row (1 to 25) of the screen's text cells, 80 code page 437 bytes.

@@ -2,7 +2,7 @@
 
 Usage: page_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: title_cga | title_hercules | driver_fails | menu_keys | whole_game | touch_game |
-      taps_cga | taps_hercules | gamepad | focus | replay | replay_storage
+      taps_cga | taps_hercules | gamepad | focus | replay | replay_storage | english
 The canvas is compared pixel for pixel with the virtual machine's snapshot of the same screen.
 """
 
@@ -32,7 +32,7 @@ def fail(message):
     raise AssertionError(message)
 
 
-def snapshot(tools, adapter, keys, at_s):
+def snapshot(tools, adapter, keys, at_s, language="nl"):
     """The virtual machine's picture at the virtual moment, lit pixels 1; with the Hercules
     card it runs the driver and starts afresh, as the page does."""
     script, driver = tools
@@ -42,8 +42,8 @@ def snapshot(tools, adapter, keys, at_s):
         shutil.copy(driver, os.path.join(folder, "KWTHERC.COM"))
         with open(os.path.join(folder, "keys.txt"), "w") as key_file:
             key_file.write("".join("%s %s\n" % key for key in keys))
-        subprocess.run([script, "--video", adapter, "--keys", "keys.txt", "--snapshot",
-                        "%s:shot.png" % at_s, "--until", str(at_s + 0.5)], cwd=folder,
+        subprocess.run([script, "--video", adapter, "--language", language, "--keys", "keys.txt",
+                        "--snapshot", "%s:shot.png" % at_s, "--until", str(at_s + 0.5)], cwd=folder,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         width, height, grey = read_grey_png(os.path.join(folder, "shot.png"))
     return width, height, bytes(1 if value else 0 for value in grey)
@@ -127,6 +127,57 @@ def test_title(server, tools, adapter):
             resident = page.evaluate("sessionStorage.getItem('vorkadel-hercules-driver')")
             if resident != "resident":
                 fail("the page's driver left no marker in the session")
+    finally:
+        page.close()
+
+
+def page_words(page):
+    """The page's language and the words of its controls that say it."""
+    return page.evaluate("[document.documentElement.lang, document.getElementById('language').value,"
+                         " document.getElementById('fullscreen').textContent,"
+                         " document.getElementById('screen-box').getAttribute('aria-label')"
+                         ".split('.')[1].trim()]")
+
+
+def test_english(server, tools):
+    """The page in English by its address: the title and the instructions as the virtual
+    machine draws them in English, the page's own words in English; the chooser starts the page
+    again in Dutch, and the language picked last holds where the address names none."""
+    page = Browser(server.url("?language=en"))
+    try:
+        wait_until_still(page)
+        expect_canvas(page, snapshot(tools, "cga", [], 5.0, "en"), "the English title screen")
+        words = page_words(page)
+        if words != ["en", "en", "Full screen", "Keys: 1 play, 2 instructions, 9 end; SPACE fires,"
+                     " ESC leaves; a tap is SPACE or the menu line tapped"]:
+            fail("the page's words in English: %s" % words)
+        page.type_key("2")
+        wait_key_taken(page, ord("2"))
+        wait_until_still(page)
+        expect_canvas(page, snapshot(tools, "cga", [(1.0, "2")], 2.0, "en"),
+                      "the English instructions")
+
+        page.evaluate("const c = document.getElementById('language'); c.value = 'nl';"
+                      " c.dispatchEvent(new Event('change')); 1")
+        page.wait_for("location.search === '?language=nl' && !!window.vorkadel &&"
+                      " (window.vorkadel.screenText()[19] || '').includes('MAAK UW KEUZE')", 20,
+                      "the page started again in Dutch")
+        words = page_words(page)
+        if (words[:3] != ["nl", "nl", "Beeldvullend"]
+                or not words[3].startswith("Toetsen: 1 spelen")):
+            fail("the page's words in Dutch: %s" % words)
+
+        page.evaluate("const c = document.getElementById('language'); c.value = 'en';"
+                      " c.dispatchEvent(new Event('change')); 1")
+        page.wait_for("location.search === '?language=en' && !!window.vorkadel &&"
+                      " (window.vorkadel.screenText()[19] || '').includes('MAKE YOUR CHOICE')", 20,
+                      "the page started again in English")
+        page.evaluate("location.href = location.pathname; 1")
+        page.wait_for("location.search === '' && !!window.vorkadel &&"
+                      " (window.vorkadel.screenText()[19] || '').includes('MAKE YOUR CHOICE')", 20,
+                      "the kept language without one in the address")
+        if page_words(page)[:3] != ["en", "en", "Full screen"]:
+            fail("the kept language's page words: %s" % page_words(page))
     finally:
         page.close()
 
@@ -793,6 +844,8 @@ def main():
             test_replay(server, tools, "?video=hercules")
         elif case == "replay_storage":
             test_replay_storage(server)
+        elif case == "english":
+            test_english(server, tools)
         else:
             fail("no test case %s" % case)
     finally:

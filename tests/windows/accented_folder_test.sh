@@ -19,7 +19,8 @@ mkdir "$work/Sporé"
 (cd "$work" && "$wine" "$folder/VORKADEL.EXE" --vidéo=cga >"$work/bad.out" 2>"$work/bad.err")
 status=$?
 [ "$status" -eq 2 ] || fail "status $status for an unknown setting"
-grep -qF -- '--vid\xc3\xa9o=cga' "$work/bad.err" || fail "the setting came back as: $(cat "$work/bad.err")"
+# Read in UTF-16, written in UTF-8, the é as itself.
+grep -qF -- '--vidéo=cga' "$work/bad.err" || fail "the setting came back as: $(cat "$work/bad.err")"
 
 trace="$("$wine" winepath.exe -w "$work/Sporé/trace.jsonl" 2>/dev/null)"
 start_program "$work" env VORKADEL_TRACE="$trace" "$wine" "$folder/VORKADEL.EXE"

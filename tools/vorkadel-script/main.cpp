@@ -46,6 +46,7 @@ int runScript(const ScriptOptions& options) {
   VirtualMachineSettings settings;
   settings.adapter = options.video;
   settings.startTimeOfDay_ns = options.startTimeOfDay_ns;
+  settings.language = options.language;
   VirtualMachine machine(settings);
   if (!options.keysPath.empty() && !scheduleKeyScript(machine, options.keysPath)) {
     return USAGE_STATUS;
@@ -71,6 +72,12 @@ int runScript(const ScriptOptions& options) {
 int main(int argc, char** argv) {
   using namespace vorkadel;
   const std::vector<std::string> args = scriptWords(argc, argv);
+  // Without a word it would play unseen, at full speed, until killed (a double-click): it
+  // tells what it takes instead.
+  if (args.empty()) {
+    std::cerr << SCRIPT_USAGE;
+    return USAGE_STATUS;
+  }
   auto parsed = parseScriptOptions(args);
   if (const auto* failure = std::get_if<ScriptError>(&parsed)) return usageError(failure->message);
   const ScriptOptions& options = std::get<ScriptOptions>(parsed);

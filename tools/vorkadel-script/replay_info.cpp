@@ -16,8 +16,12 @@ void printStart(std::size_t number, const RecordedStart& start, std::ostream& ou
   out << "start " << number << ": "
       << (start.adapter == VideoAdapter::Hercules ? "Hercules" : "CGA") << ", driver "
       << (start.herculesDriverResident ? "resident" : "not resident")
-      << (start.startedAfterDriver ? ", started afresh after the driver" : "") << "; "
-      << start.callsCovered << " service calls";
+      << (start.startedAfterDriver ? ", started afresh after the driver" : "");
+  // Dutch, the old game's, is what a start speaks unless it says otherwise.
+  if (start.language != Language::Dutch) {
+    out << ", language " << LANGUAGE_CODES[languageIndex(start.language)];
+  }
+  out << "; " << start.callsCovered << " service calls";
   if (start.monotonic_ns.size() > 1) {
     const double seconds =
         static_cast<double>(start.monotonic_ns.back() - start.monotonic_ns.front()) / 1e9;

@@ -38,6 +38,11 @@ std::optional<ScriptError> applyOption(ScriptOptions& options, const std::string
   if (name == "--video") {
     if (value != "cga" && value != "hercules") return bad();
     options.video = value == "cga" ? VideoAdapter::Cga : VideoAdapter::Hercules;
+  } else if (name == "--language") {
+    const auto code = std::find(LANGUAGE_CODES.begin(), LANGUAGE_CODES.end(), value);
+    if (code == LANGUAGE_CODES.end()) return bad();
+    options.language = static_cast<Language>(code - LANGUAGE_CODES.begin());
+    options.languageGiven = true;
   } else if (name == "--start") {
     const auto start_ns = parseTimeOfDay(value);
     if (!start_ns) return bad();
@@ -122,6 +127,11 @@ std::variant<ScriptOptions, ScriptError> parseScriptOptions(const std::vector<st
   if (!options.replayPath.empty() && !options.keysPath.empty()) {
     return ScriptError{"--keys and --replay do not go together: a replay has its own keys"};
   }
+  if (!options.replayPath.empty() && options.languageGiven) {
+    return ScriptError{
+        "--language and --replay do not go together: a replay speaks the language it was "
+        "played in"};
+  }
   return options;
 }
 
@@ -142,7 +152,7 @@ std::variant<std::vector<ScriptedKey>, ScriptError> parseKeyScript(std::istream&
   return keys;
 }
 
-const char* const SCRIPT_USAGE = R"(Usage: vorkadel-script [OPTIONS]
+const char* const SCRIPT_USAGE = R"(Usage: vorkadel-script OPTIONS...
 
 Runs VORKADEL on a virtual machine whose clock moves only by the modelled cost of what the
 game does, in the current directory (the high-score file VORKADEL.HS, KWTHERC.COM and
@@ -151,6 +161,8 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
   --video cga|hercules     the display adapter (default cga); with hercules the driver is
                            not resident at the start: KWTHERC.COM runs, and its marker is
                            this run's alone
+  --language nl|en         the language of the game's texts: nl Dutch, the old game's own
+                           (default), or en English
   --start HH:MM:SS         the time of day at which the virtual clock starts (default 12:00:00)
   --until SECONDS          stop at this virtual time if the program has not ended: status 124
   --keys FILE              lines 'SECONDS KEY' ('#' starts a comment); KEY is one character
@@ -166,13 +178,15 @@ VORKADEL.EXE are looked for there, as the real program does). Every run is ident
                            the recorded run showed and stored; no file is read or written
                            and no program is run
   --replay-info FILE       print what the replay says of itself (the program's version, the
-                           format, when it was recorded, its length, each start's adapter and
-                           driver, the games and totals it claims) without proving it
+                           format, when it was recorded, its length, each start's adapter,
+                           driver and language, the games and totals it claims) without
+                           proving it
   --help                   this text
   --version                the program's version
 
 Times are seconds of virtual time from the program's start. The exit status is the program's
-own, 124 when --until stopped it, 2 for a bad command line or key file. With --replay: 0 when
+own, 124 when --until stopped it, 2 for a bad command line or key file, or none at all (this
+text). With --replay: 0 when
 the whole recording replayed, every answer in it was used, and every total, the stored table
 and each end are as recorded; 1 with the first difference, or a claim the replay does not
 reach; 2 for a file that is not a replay of this version of the program; 3 for a cut replay

@@ -23,6 +23,8 @@ struct TimedOutput {
 
 struct ScriptOptions {
   VideoAdapter video = VideoAdapter::Cga;
+  Language language = Language::Dutch;
+  bool languageGiven = false;
   std::int64_t startTimeOfDay_ns = 12 * 3600 * std::int64_t{1'000'000'000};
   std::optional<std::int64_t> until_ns;
   std::string keysPath;  // empty: no keys

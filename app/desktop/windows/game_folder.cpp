@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/windows/known_folders.h"
+#include "platform/windows/program_path.h"
 #include "platform/windows/utf16.h"
 
 namespace vorkadel {
@@ -16,20 +18,6 @@ constexpr std::wstring_view HIGH_SCORES = L"VORKADEL.HS";
 bool isFile(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-std::wstring programPath() {
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path;
 }
 
 std::wstring folderOf(const std::wstring& path) {
@@ -46,11 +34,12 @@ bool sameFile(const std::wstring& first, const std::wstring& second) {
 }
 
 // A copy keeps the installed file's time, which tells at the next start whether it is still
-// the installed one. It is made beside the old entry and renamed over it; while a running game
+// the installed one. It is made beside the old entry, under a name of this process's own, as
+// other starts may be copying at the same moment, and renamed over it; while a running game
 // holds the old one, that stays until a later start.
 bool place(const std::wstring& installed, const std::wstring& entry) {
   if (sameFile(installed, entry)) return true;
-  const std::wstring fresh = entry + L".new";
+  const std::wstring fresh = entry + L"." + std::to_wstring(::GetCurrentProcessId()) + L".new";
   if (::CopyFileW(installed.c_str(), fresh.c_str(), FALSE) &&
       ::MoveFileExW(fresh.c_str(), entry.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     return true;

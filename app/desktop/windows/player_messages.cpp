@@ -2,12 +2,18 @@
 
 #include <windows.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <streambuf>
 #include <string>
+#include <thread>
+#include <utility>
 
+#include "app/desktop/windows/box_layout.h"
 #include "platform/windows/utf16.h"
 
 namespace vorkadel {
@@ -32,14 +38,20 @@ void useConsole() {
   ::SetStdHandle(STD_ERROR_HANDLE, console);
   std::cout.clear();
   std::cerr.clear();
+  // The messages are UTF-8: the console shows them so while the game runs, and then its own
+  // code page again.
+  static const UINT shownCodePage = ::GetConsoleOutputCP();
+  ::SetConsoleOutputCP(CP_UTF8);
+  std::atexit([] { ::SetConsoleOutputCP(shownCodePage); });
 }
 
 // The text written to it, from any thread: the game's and the window's both write messages.
 class CollectedText final : public std::streambuf {
  public:
-  std::string text() {
+  // The text so far, which is then gone from here.
+  std::string taken() {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return text_;
+    return std::exchange(text_, {});
   }
 
  protected:
@@ -60,26 +72,71 @@ class CollectedText final : public std::streambuf {
   std::string text_;
 };
 
-// Both streams' text, shown in one box when the program ends (std::exit included).
-class MessageBoxAtEnd {
+BOOL CALLBACK findVisibleWindow(HWND window, LPARAM found) {
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(window, &process);
+  if (process != ::GetCurrentProcessId() || !::IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
+
+bool hasVisibleWindow() {
+  bool found = false;
+  ::EnumWindows(findVisibleWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+void showInBox(const std::string& text) {
+  if (text.empty()) return;
+  const bool error = text.find("VORKADEL: ") != std::string::npos;
+  const auto icon = static_cast<UINT>(error ? MB_ICONWARNING : MB_ICONINFORMATION);
+  ::MessageBoxW(nullptr, widened(laidOutForBox(text)).c_str(), L"VORKADEL",
+                MB_OK | icon | MB_TOPMOST | MB_SETFOREGROUND);
+}
+
+// Both streams' text in a box: what the start wrote (a wrong setting) as soon as the game's
+// window shows, where the player then looks; what came later, or all of it when no window ever
+// showed (--help, no display), as the program ends (std::exit included).
+class MessageBoxes {
  public:
-  MessageBoxAtEnd() : out_(std::cout.rdbuf(&text_)), err_(std::cerr.rdbuf(&text_)) {}
-  ~MessageBoxAtEnd() {
+  MessageBoxes()
+      : out_(std::cout.rdbuf(&text_)),
+        err_(std::cerr.rdbuf(&text_)),
+        watcher_([this] { showStartTextWithTheWindow(); }) {}
+  ~MessageBoxes() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      ending_ = true;
+    }
+    ended_.notify_all();
+    watcher_.join();
     std::cout.rdbuf(out_);
     std::cerr.rdbuf(err_);
-    const std::string shown = text_.text();
-    if (shown.empty()) return;
-    const bool error = shown.find("VORKADEL: ") != std::string::npos;
-    const auto icon = static_cast<UINT>(error ? MB_ICONWARNING : MB_ICONINFORMATION);
-    ::MessageBoxW(nullptr, widened(shown).c_str(), L"VORKADEL", MB_OK | icon);
+    showInBox(text_.taken());
   }
-  MessageBoxAtEnd(const MessageBoxAtEnd&) = delete;
-  MessageBoxAtEnd& operator=(const MessageBoxAtEnd&) = delete;
+  MessageBoxes(const MessageBoxes&) = delete;
+  MessageBoxes& operator=(const MessageBoxes&) = delete;
 
  private:
+  static constexpr std::chrono::milliseconds LOOK_PERIOD{50};
+
+  void showStartTextWithTheWindow() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!ended_.wait_for(lock, LOOK_PERIOD, [this] { return ending_; })) {
+      if (!hasVisibleWindow()) continue;
+      lock.unlock();
+      showInBox(text_.taken());
+      return;
+    }
+  }
+
   CollectedText text_;
   std::streambuf* out_;
   std::streambuf* err_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool ending_ = false;
+  std::thread watcher_;  // last: it starts once the rest is made
 };
 
 }  // namespace
@@ -87,7 +144,7 @@ class MessageBoxAtEnd {
 void connectPlayerMessages() {
   if (hasStream(STD_ERROR_HANDLE) || hasStream(STD_OUTPUT_HANDLE)) return;
   if (::AttachConsole(ATTACH_PARENT_PROCESS)) return useConsole();
-  static MessageBoxAtEnd box;
+  static MessageBoxes boxes;
 }
 
 }  // namespace vorkadel

@@ -55,6 +55,7 @@ var VorkadelPage = (() => {
   function useSettings(chosen) {
     Object.assign(settings, chosen, settings.keptSound());
     showSound();
+    VorkadelLanguage.show(settings.language);
   }
   // The program's facts, before it starts; the volume control reaches as far as the program's.
   function takeFacts(given) {
@@ -99,6 +100,15 @@ var VorkadelPage = (() => {
       }
     });
     showSound();
+    // The game reads its language as it starts: the page starts again in the one picked, the
+    // address saying it so that a reload keeps it.
+    const language = byId('language');
+    language.onchange = () => {
+      settings.keepLanguage(language.value);
+      const address = new URLSearchParams(location.search);
+      address.set('language', language.value);
+      location.search = address.toString();
+    };
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
     const startSound = () => {

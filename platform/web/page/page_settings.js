@@ -1,12 +1,13 @@
 // The page's settings: the defaults until the program has read the page's address
-// (?video=hercules&monitor=amber&volume=30&mute) by the desktop's rule and set them. The
-// volume and mute the player last chose are kept in the browser (local storage) and hold
-// where the address names neither.
+// (?video=hercules&monitor=amber&volume=30&mute&language=en) by the desktop's rule and set
+// them. The volume, mute and language the player last chose are kept in the browser (local
+// storage) and hold where the address names none.
 'use strict';
 
 var VorkadelSettings = (() => {
   const KEPT = 'vorkadel-sound';
-  const settings = { hercules: false, monitor: 'white', volume: 50, mute: false };
+  const KEPT_LANGUAGE = 'vorkadel-language';
+  const settings = { hercules: false, monitor: 'white', volume: 50, mute: false, language: 'nl' };
 
   // The kept volume and mute that the address leaves open.
   settings.keptSound = () => {
@@ -29,6 +30,25 @@ var VorkadelSettings = (() => {
   settings.keepSound = () => {
     try {
       localStorage.setItem(KEPT, JSON.stringify({ volume: settings.volume, mute: settings.mute }));
+    } catch (error) {
+      // A browser that keeps nothing forgets the choice at the next visit.
+    }
+  };
+
+  // The kept language, one the program has, or '': the program asks before it reads the
+  // address, which wins.
+  settings.keptLanguage = () => {
+    try {
+      const kept = localStorage.getItem(KEPT_LANGUAGE);
+      return (VorkadelFacts.languages || []).includes(kept) ? kept : '';
+    } catch (error) {
+      return '';
+    }
+  };
+  // Called when the player picks a language; the program speaks it from its next start.
+  settings.keepLanguage = (code) => {
+    try {
+      localStorage.setItem(KEPT_LANGUAGE, code);
     } catch (error) {
       // A browser that keeps nothing forgets the choice at the next visit.
     }
