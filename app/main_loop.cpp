@@ -11,6 +11,10 @@
 
 namespace vorkadel {
 
+std::int32_t highestGameTotal() {
+  return SHOTS_PER_GAME * pointsAt({0, 0});
+}
+
 namespace {
 
 // Leaves shotNumber at 25 after a whole game, or at ABORT_MARK. An abort by the scoring ends

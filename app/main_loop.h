@@ -7,6 +7,8 @@
 namespace vorkadel {
 
 inline constexpr std::int16_t SHOTS_PER_GAME = 25;
+// The highest total a game can make: every shot in the bullseye.
+std::int32_t highestGameTotal();
 
 [[noreturn]] void runVorkadel(Game& game);
 // The same with the program-wide variables of this start of the program, fresh.

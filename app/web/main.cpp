@@ -9,7 +9,8 @@
 
 namespace {
 
-// What the page acts on by itself: a tap on a menu line of the title types its key.
+// What the page acts on by itself: a tap on a menu line of the title types its key; an import
+// is checked against what the game can write.
 vorkadel::PageGameFacts gameFacts() {
   vorkadel::PageGameFacts facts;
   // Every catalogue begins a menu line with its key: the Dutch one says which.
@@ -18,6 +19,9 @@ vorkadel::PageGameFacts gameFacts() {
     facts.titleMenu.push_back({line.row, line.column, text.front()});
   }
   facts.highScoreFileBytes = vorkadel::HIGH_SCORE_FILE_BYTES;
+  facts.highScoreRecordBytes = vorkadel::HIGH_SCORE_RECORD_LENGTH;
+  facts.nameBytes = vorkadel::NAME_LENGTH;
+  facts.highestTotal = vorkadel::highestGameTotal();
   return facts;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/video_memory.h"
 #include "platform/files/system_calls.h"
+#include "platform/replay/replay_source.h"
 #include "platform/settings/machine_settings.h"
 #include "platform/settings/monitor_colours.h"
 #include "platform/settings/setting_list.h"
@@ -86,6 +87,18 @@ std::string pictureAspects(const GrayPicture& textPicture) {
   return '[' + list + ']';
 }
 
+// What each of the 256 characters shows, as one JSON string of their Unicode forms.
+std::string cp437Glyphs() {
+  std::string bytes;
+  for (int code = 0; code < 256; ++code) bytes += static_cast<char>(code);
+  std::string quoted = "\"";
+  for (const char byte : cp437ToUtf8(bytes)) {
+    if (byte == '"' || byte == '\\') quoted += '\\';
+    quoted += byte;
+  }
+  return quoted + '"';
+}
+
 }  // namespace
 
 void pageTellFacts(const PageGameFacts& game) {
@@ -98,9 +111,13 @@ void pageTellFacts(const PageGameFacts& game) {
       ',' + field("tableLockWaitMs", number(TABLE_LOCK_WAIT_MS)) + ',' +
       field("loudestVolume", number(MAX_VOLUME)) + ',' + field("litColours", monitorColours()) +
       ',' + field("pictureAspects", pictureAspects(blank)) + ',' +
-      field("titleMenu", menuLines(game.titleMenu)) + ',' + field("languages", languageCodes()) +
-      ',' + field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) +
-      '}';
+      field("titleMenu", menuLines(game.titleMenu)) + ',' + field("cp437", cp437Glyphs()) + ',' +
+      field("languages", languageCodes()) + ',' +
+      field("highScoreFileBytes", number(static_cast<long long>(game.highScoreFileBytes))) + ',' +
+      field("highScoreRecordBytes", number(static_cast<long long>(game.highScoreRecordBytes))) +
+      ',' + field("nameBytes", number(static_cast<long long>(game.nameBytes))) + ',' +
+      field("highestTotal", number(game.highestTotal)) + ',' +
+      field("largestReplayBytes", number(static_cast<long long>(LARGEST_REPLAY_BYTES))) + '}';
   vorkadel_page_take_facts(facts.c_str());
 }
 

@@ -15,16 +15,20 @@ struct PageMenuLine {
   char key = ' ';
 };
 
-// The game's facts: where a tap on the title is a choice, and the largest high-score file the
-// game reads.
+// The game's facts: where a tap on the title is a choice, the largest high-score file the game
+// reads, its records' size and their names', and the highest total a game can make.
 struct PageGameFacts {
   std::vector<PageMenuLine> titleMenu;
   std::size_t highScoreFileBytes = 0;
+  std::size_t highScoreRecordBytes = 0;
+  std::size_t nameBytes = 0;
+  long long highestTotal = 0;
 };
 
 // The game's facts, and the machine's own: the text cells' rows and columns, the picture's size
-// before the first, the languages' codes, the table lock's wait, the loudest volume, the monitors' colours and the
-// pixels per metre of a saved picture of each size.
+// before the first, the languages' codes, the table lock's wait, the loudest volume, the
+// monitors' colours, the pixels per metre of a saved picture of each size and the largest replay
+// a runner takes.
 void pageTellFacts(const PageGameFacts& game);
 
 }  // namespace vorkadel

@@ -61,7 +61,8 @@ class PageServer:
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def url(self, query=""):
-        return "http://127.0.0.1:%d/index.html%s" % (self.port, query)
+        """The page's address, with the query given; its timing log kept (#log)."""
+        return "http://127.0.0.1:%d/index.html%s#log" % (self.port, query)
 
     def close(self):
         self.httpd.shutdown()

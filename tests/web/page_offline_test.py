@@ -46,7 +46,8 @@ def start(page, url=None):
     """A start of the page that the service worker may answer (no cache bypass), once the new
     document has loaded."""
     since = len(page.events)
-    if url:
+    # An address that differs from the page's only after its "#" would not load the page again.
+    if url and url != page.evaluate("location.href"):
         page.call("Page.navigate", url=url)
     else:
         page.call("Page.reload", ignoreCache=False)
@@ -93,6 +94,8 @@ def test_offline(build, tools):
 
 # A page whose document came from the build that make_new_build wrote.
 NEW_BUILD_SHOWN = "!!document.querySelector('meta[name=build]')"
+OFFERED = ("(() => { const o = document.getElementById('new-version');"
+           " return !o.hidden && o.textContent.includes('new version'); })()")
 
 
 def make_new_build(folder):
@@ -105,7 +108,10 @@ def make_new_build(folder):
     with open(os.path.join(folder, "vorkadel.js"), "a") as script:
         script.write("\n// another build\n")
     files = [name for name in page_files(folder) if name != "service-worker.js"]
+    kept = re.search(r"const PAGE_FILES = \[(.*)\];", open(os.path.join(folder, "service-worker.js"))
+                     .read()).group(1).replace("'", "").split(", ")
     subprocess.run(["cmake", "-DPAGE_DIR=" + folder, "-DPAGE_FILES=" + ";".join(files),
+                    "-DPRECACHED_FILES=" + ";".join(kept),
                     "-DTEMPLATE=" + os.path.join(SOURCE, "platform/web/page/service-worker.js.in"),
                     "-P", os.path.join(SOURCE, "platform/web/page/stamp_page.cmake")],
                    check=True, stdout=subprocess.DEVNULL)
@@ -132,11 +138,22 @@ def test_new_version(build):
             if page.evaluate(NEW_BUILD_SHOWN):
                 fail("the start that found the new build already shows it: the running page's "
                      "files came from two builds")
+            # In a game the new build is not offered; back on the title its control starts it.
+            wait_until_still(page)
+            page.type_key("1")
+            wait_key_taken(page, ord("1"))
             page.wait_for("window.vorkadel.log.some(e => e.ev === 'offline_update')", 30,
                           "the new build's worker to take over")
-            start(page)
-            if not page.evaluate(NEW_BUILD_SHOWN):
-                fail("the next start still shows the old build")
+            page.wait_for("(() => { const log = window.vorkadel.log;"
+                          " const update = log.find(e => e.ev === 'offline_update').t;"
+                          " return log.some(e => e.ev === 'frame' && e.t > update) &&"
+                          " !VorkadelScreen.titleMenuShown(); })()", 10, "a picture of the game")
+            if page.evaluate(OFFERED):
+                fail("the new build is offered in the middle of a game")
+            page.type_key("ESC")
+            page.wait_for(OFFERED, 10, "the new build offered on the title")
+            page.evaluate("document.getElementById('restart-new').click(), 1")
+            page.wait_for(NEW_BUILD_SHOWN + " && !!window.vorkadel", 30, "the new build started")
             wait_until_still(page)
         finally:
             page.close()

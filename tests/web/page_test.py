@@ -90,6 +90,15 @@ def tone_count(page, tone):
                          "e.periods === %d).length" % tone)
 
 
+def tones_sounded(log):
+    """For each audible tone of the log, whether the page sounded it: a voice noted with its
+    start (or, in a page that notes none, right after it)."""
+    voiced = {e["start"] for e in log if e["ev"] == "voice" and "start" in e}
+    return [entry["start"] in voiced or after["ev"] == "voice"
+            for entry, after in zip(log, log[1:] + [{"ev": None}])
+            if entry["ev"] == "tone" and entry["hz"] > 0]
+
+
 def screen_text(page):
     return "\n".join(page.evaluate("window.vorkadel.screenText()"))
 
@@ -303,8 +312,8 @@ def js_bytes(data):
 
 
 def test_whole_game(server):
-    imported = [("ANNA", 9000), ("BERT", 800), ("CEES", 70), ("DIRK", 6), ("EVA", 0), ("FRANS", 0)]
-    meanwhile = [("XAVER", 5000), ("YVO", 400), ("ZOE", 30), ("QUIRIJN", 3), ("ROOS", 0), ("SEM", 0)]
+    imported = [("ANNA", 250), ("BERT", 240), ("CEES", 70), ("DIRK", 6), ("EVA", 0), ("FRANS", 0)]
+    meanwhile = [("XAVER", 250), ("YVO", 245), ("ZOE", 30), ("QUIRIJN", 3), ("ROOS", 0), ("SEM", 0)]
     page = Browser(server.url())
     try:
         wait_until_still(page)
@@ -440,6 +449,7 @@ def expect_layout_fits(page, what):
                outside: shown.filter((r) => r.left < 0 || r.top < 0 || r.right > innerWidth ||
                  r.bottom > innerHeight).length,
                rows: new Set([...document.querySelectorAll('#controls button')]
+                 .filter((b) => b.getClientRects().length)
                  .map((b) => Math.round(b.getBoundingClientRect().top))).size,
                picture: screen.left >= 0 && screen.top >= 0 && screen.right <= innerWidth &&
                  screen.bottom <= innerHeight && screen.width > 0 };
@@ -456,7 +466,7 @@ def cp437_row(page, row):
 def test_touch_game(server):
     """A whole game on a phone by touch alone: the menu line tapped, 25 shots tapped (some of them
     held sideways), a name through the system's keyboard, ESC on the on-screen key."""
-    low = [("ANNA", 90), ("BERT", 80), ("CEES", 70), ("DIRK", -1), ("EVA", -1), ("FRANS", -1)]
+    low = [("ANNA", 90), ("BERT", 80), ("CEES", 70), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
     page = Browser(server.url())
     try:
         page.use_phone(390, 844)
@@ -594,7 +604,11 @@ def test_focus(server):
 
 def test_imports(server):
     """Only what a VORKADEL.HS can be is imported; a refusal says so and changes nothing."""
-    table = bytes((37 * i + 11) % 256 for i in range(114))
+    # A table the game could have written: typed names of any character from 32 on, and a
+    # record never written (zero bytes).
+    table = (bytes(range(32, 47)) + struct.pack("<i", 250) + bytes(range(241, 256)) +
+             struct.pack("<i", 199) + high_score_file([("ANNA", 7), ("BERT", 1), ("CEES", 0)]) +
+             bytes(19))
     refused = [("115 bytes", js_bytes(bytes(115))), ("10 MB", "new Uint8Array(10485760)"),
                ("null", "null"), ("a string", "'ANNA'"), ("a Blob", "new Blob([new Uint8Array(10)])"),
                ("an array of numbers", "[1, 2, 3]")]
@@ -634,7 +648,7 @@ def test_one_origin(server):
     each player types a name; the first page saves, the second saves after it, the third is
     closed at once after its Enter, and the fourth finds the browser's storage full. Every
     stored name is kept where it ranks; the full storage shows the game's disk error box."""
-    start = [("ANNA", 9000), ("BERT", 800), ("CEES", 0), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
+    start = [("ANNA", 250), ("BERT", 245), ("CEES", 0), ("DIRK", 0), ("EVA", 0), ("FRANS", 0)]
     first = Browser(server.url())
     try:
         pages = [first] + [first.open_page(server.url()) for _ in range(3)]

@@ -168,6 +168,14 @@ NATIVE_CANVAS_HOLDS_THE_PICTURE = """(() => {
 DRAWN_HERE = "delete HTMLCanvasElement.prototype.transferControlToOffscreen;"
 
 
+def start_sound(page):
+    """A click on the sound's hint, which lies over the box's corner until the sound is on."""
+    x, y = page.centre("#sound-hint")
+    for kind in ("mousePressed", "mouseReleased"):
+        page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    page.wait_for("document.getElementById('sound-hint').hidden", 10, "the sound on")
+
+
 def test_pixels(build):
     server = PageServer(build)
     try:
@@ -175,6 +183,7 @@ def test_pixels(build):
             page = Browser(server.url(), before_page_script=before)
             try:
                 wait_until_still(page)
+                start_sound(page)
                 page.wait_for(NATIVE_CANVAS_HOLDS_THE_PICTURE, 10, "the native canvas's picture")
                 for viewport in viewports:
                     got = expect_whole_pixels(page, viewport)

@@ -1,34 +1,55 @@
 // The page around the canvas: the buttons, full screen, the program's end, the sound's start at
-// the first key or click, and window.vorkadel for the buttons and tests.
+// the first key, tap or click, and window.vorkadel for the buttons and tests.
 'use strict';
 
 var VorkadelPage = (() => {
   const settings = VorkadelSettings;
+  const strings = VorkadelStrings;
   const note = VorkadelLog.note;
   const canvas = VorkadelScreen.canvas;
   // Emscripten's optimiser of this Debian version drops destructuring declarations.
   const exportHighScores = VorkadelFolder.exportHighScores;
   const importFolderHighScores = VorkadelFolder.importHighScores;
-  const startAudio = VorkadelAudio.startAudio;
   const applyVolume = VorkadelAudio.applyVolume;
 
-  const screenBox = document.getElementById('screen-box');
+  // Full screen holds the whole page, so that the on-screen keys and the controls stay in
+  // reach; it keeps the way the device is held, where the browser lets it.
+  const fullscreenButton = document.getElementById('fullscreen');
   function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else screenBox.requestFullscreen().catch(() => {});
+    if (document.fullscreenElement) return document.exitFullscreen().catch(() => {});
+    document.documentElement.requestFullscreen({ navigationUI: 'hide' }).then(() => {
+      const orientation = screen.orientation;
+      if (orientation && orientation.lock) orientation.lock(orientation.type).catch(() => {});
+    }, () => {});
   }
+  function showFullscreen() {
+    if (document.fullscreenElement) fullscreenButton.textContent = strings.leaveFullscreen;
+    else VorkadelLanguage.show(VorkadelLanguage.shown());
+  }
+  document.addEventListener('fullscreenchange', showFullscreen);
   const status = document.getElementById('status');
+  // The program runs once a page: the end's control starts it again with the page, where
+  // neither an installed app nor full screen offers a reload.
+  let ended = false;
   function programEnded(exitStatus) {
-    status.textContent = 'The program has ended (exit status ' + exitStatus + '). Reload the page to start it again.';
+    ended = true;
+    status.textContent = strings.programEnded(exitStatus) + ' ';
+    const again = document.createElement('button');
+    again.id = 'play-again';
+    again.textContent = strings.playAgain;
+    again.onclick = () => location.reload();
+    status.append(again);
     VorkadelReplay.offerDownload(status);
+    again.focus({ preventScroll: true });
     note({ ev: 'ended', status: exitStatus });
+    document.dispatchEvent(new Event('vorkadel-ended'));
   }
 
   // The page says how an import went; the Promise resolves to the bytes stored or rejects.
   async function importHighScores(bytes) {
     try {
       const stored = await importFolderHighScores(bytes);
-      status.textContent = 'High scores imported (' + stored + ' bytes).';
+      status.textContent = strings.scoresImported(stored);
       return stored;
     } catch (e) {
       status.textContent = e.message;
@@ -66,6 +87,19 @@ var VorkadelPage = (() => {
     console.warn(text);
     note({ ev: 'warning', text });
   }
+  // A file too large to be a high-score file is not read at all; a replay is shown instead.
+  async function importFile(file) {
+    if ((await VorkadelReplay.showFile(file)) !== null) return;
+    let bytes = file;
+    try {
+      await VorkadelFacts.known;
+      if (file.size <= VorkadelFacts.highScoreFileBytes) bytes = await file.arrayBuffer();
+    } catch (error) {
+      status.textContent = strings.fileNotRead(file.name, error.message);
+      return;
+    }
+    await importHighScores(bytes).catch(() => {});
+  }
   function wireControls() {
     const byId = (id) => document.getElementById(id);
     byId('fullscreen').onclick = toggleFullscreen;
@@ -75,30 +109,28 @@ var VorkadelPage = (() => {
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');
     byId('import').onclick = () => chooser.click();
-    // A file too large to be a high-score file is not read at all; a replay is shown instead.
-    chooser.onchange = async () => {
+    chooser.onchange = () => {
       const file = chooser.files[0];
       chooser.value = '';
-      if (!file || (await VorkadelReplay.showFile(file)) !== null) return;
-      let bytes = file;
-      try {
-        await VorkadelFacts.known;
-        if (file.size <= VorkadelFacts.highScoreFileBytes) bytes = await file.arrayBuffer();
-      } catch (error) {
-        status.textContent = 'Not imported: the file ' + file.name + ' cannot be read (' + error.message + ').';
-        return;
-      }
-      await importHighScores(bytes).catch(() => {});
+      if (file) importFile(file);
     };
-    screenBox.addEventListener('dragover', (event) => event.preventDefault());
-    screenBox.addEventListener('drop', async (event) => {
+    // Files the system opens with the installed app (its manifest names .vkr and .HS).
+    if (window.launchQueue) {
+      window.launchQueue.setConsumer(async (launched) => {
+        for (const handle of launched.files || []) importFile(await handle.getFile());
+      });
+    }
+    // A file dropped anywhere on the page is the page's: the browser never opens it in the
+    // game's place.
+    window.addEventListener('dragover', (event) => event.preventDefault(), true);
+    window.addEventListener('drop', async (event) => {
       event.preventDefault();
       const file = event.dataTransfer.files[0];
-      if (!file) return VorkadelReplay.say('Nothing to show: drop a replay file (.vkr) on the picture.');
+      if (!file) return VorkadelReplay.say(strings.nothingDropped);
       if ((await VorkadelReplay.showFile(file)) === null) {
-        VorkadelReplay.say('Not shown: ' + file.name + ' is not a replay of VORKADEL.');
+        VorkadelReplay.say(strings.notAReplay(file.name));
       }
-    });
+    }, true);
     showSound();
     // The game reads its language as it starts: the page starts again in the one picked, the
     // address saying it so that a reload keeps it.
@@ -111,15 +143,14 @@ var VorkadelPage = (() => {
     };
     volume.oninput = () => { settings.volume = Number(volume.value); applyVolume(); settings.keepSound(); };
     mute.onchange = () => { settings.mute = mute.checked; applyVolume(); settings.keepSound(); };
-    const startSound = () => {
-      startAudio();
-      VorkadelAudio.resume();
-    };
+    // Only these events count as the player's own for the sound; a finger's pointerdown does not.
+    const startSound = VorkadelAudio.startByGesture;
     window.addEventListener('keydown', (event) => {
       note({ ev: 'key_in', key: event.key, at: event.timeStamp });
       startSound();
     }, true);
-    window.addEventListener('pointerdown', startSound, true);
+    window.addEventListener('pointerup', startSound, true);
+    window.addEventListener('click', startSound, true);
   }
   wireControls();
 
@@ -139,6 +170,6 @@ var VorkadelPage = (() => {
     lockFile: VorkadelFolder.lockFile, unlockFile: VorkadelFolder.unlockFile,
     storeFile: VorkadelFolder.storeFile,
     installDriver: VorkadelFolder.installDriver, toggleFullscreen, programEnded, useSettings,
-    warn, nameEditing: VorkadelTouch.nameEditing, takeFacts,
+    warn, nameEditing: VorkadelTouch.nameEditing, takeFacts, ended: () => ended,
   };
 })();

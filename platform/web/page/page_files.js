@@ -1,7 +1,7 @@
 // The page's own files. Its service worker keeps them, so that a later visit plays without a
 // network; it is registered once the program's files are loaded, and a newer build it finds
 // is fetched beside and told to take over at once, so that it serves the next start and never
-// a half of the running one. A program file that did not load is named in a plain sentence.
+// a half of the running one; the page then offers to start it. A program file that did not load is named in a plain sentence.
 'use strict';
 
 (() => {
@@ -23,12 +23,31 @@
       registration.addEventListener('updatefound', () => takeOver(registration.installing));
       takeOver(registration.waiting);
       takeOver(registration.installing);
-      navigator.serviceWorker.addEventListener('controllerchange', () => note({ ev: 'offline_update' }));
+      // The first worker taking over a page it did not serve brings nothing new.
+      const served = !!navigator.serviceWorker.controller;
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        note({ ev: 'offline_update' });
+        if (served) offerNewVersion();
+      });
       await navigator.serviceWorker.ready;
       note({ ev: 'offline_ready' });
     } catch (error) {
       console.warn('VORKADEL: this browser keeps no copy for offline play:', error);
     }
+  }
+  // A newer build that has taken over is offered, with a control that starts it, only where
+  // no game is in progress: on the title and after the program's end, as each picture shows.
+  function offerNewVersion() {
+    const offer = document.getElementById('new-version');
+    const restart = document.getElementById('restart-new');
+    offer.firstChild.textContent = VorkadelStrings.newVersion + ' ';
+    restart.textContent = VorkadelStrings.restartNewVersion;
+    restart.onclick = () => location.reload();
+    const look = () => {
+      offer.hidden = !(VorkadelPage.ended() || VorkadelScreen.titleMenuShown());
+    };
+    look();
+    VorkadelScreen.follow(look);
   }
   Module.onRuntimeInitialized = () => {
     loaded = true;
@@ -43,6 +62,6 @@
                      'the files of the web build (build/web, listed in page-files.txt) into this folder.');
       return;
     }
-    document.getElementById('status').textContent = 'The program stopped: ' + what;
+    document.getElementById('status').textContent = VorkadelStrings.programStopped(what);
   };
 })();

@@ -8,6 +8,7 @@ var VorkadelFolder = (() => {
   const HIGH_SCORES = FOLDER + '/VORKADEL.HS';
   // What a VORKADEL.HS can be, and how long the table lock waits, as the program says.
   const facts = VorkadelFacts;
+  const strings = VorkadelStrings;
   // The game looks for its own program and the driver in its folder; in the page both are
   // built in, and these files only say so.
   const PROGRAM_FILES = { 'VORKADEL.EXE': 'VORKADEL in this page\n', 'KWTHERC.COM': 'KWTHERC built into this page\n' };
@@ -133,7 +134,21 @@ var VorkadelFolder = (() => {
   }
   async function storeFile(fd) {
     const path = folderPath(fd);
+    if (path === HIGH_SCORES) keepForGood();
     return path ? store(path, FS.readFile(path)) : STORED;
+  }
+  // A browser may clear an origin's storage that it was not asked to keep: the first table
+  // the game stores asks, and the export's help says what the browser answered.
+  let askedToKeep = false;
+  function keepForGood() {
+    if (askedToKeep || !navigator.storage || !navigator.storage.persist) return;
+    askedToKeep = true;
+    navigator.storage.persisted().then((kept) => kept || navigator.storage.persist()).then((kept) => {
+      note({ ev: 'kept_for_good', kept });
+      const button = document.getElementById('export');
+      button.dataset.kept = kept ? strings.scoresKept : strings.scoresMayBeCleared;
+      VorkadelLanguage.show(VorkadelLanguage.shown());
+    }, () => {});
   }
 
   async function openGameFolder() {
@@ -191,15 +206,37 @@ var VorkadelFolder = (() => {
     else if (bytes instanceof Uint8Array) view = bytes;
     return view && view.byteLength <= facts.highScoreFileBytes ? view.slice() : null;
   }
+  // Why the table cannot be one the game wrote, or null. Read as the game reads it (a record
+  // cut short completed with zero bytes), each record holds a total that a game can make, and
+  // a name of characters the name editor types, or zero bytes where none was ever written.
+  const FIRST_TYPED_CHARACTER = 32;
+  function notTheGames(table) {
+    const whole = new Uint8Array(facts.highScoreFileBytes);
+    whole.set(table);
+    const scores = new DataView(whole.buffer);
+    for (let at = 0, record = 1; at < whole.length; at += facts.highScoreRecordBytes, ++record) {
+      const total = scores.getInt32(at + facts.nameBytes, true);
+      if (total < 0 || total > facts.highestTotal) return strings.totalNotAGames(record, total, facts.highestTotal);
+      const name = whole.subarray(at, at + facts.nameBytes);
+      const unwritten = name.indexOf(0) < 0 ? name.length : name.indexOf(0);
+      if (name.subarray(0, unwritten).some((byte) => byte < FIRST_TYPED_CHARACTER) ||
+          name.subarray(unwritten).some((byte) => byte !== 0)) {
+        return strings.nameNotTyped(record);
+      }
+    }
+    return null;
+  }
   // Resolves to the number of bytes stored; rejects, changing nothing, with a sentence for the
   // player.
   async function importHighScores(bytes) {
     await facts.known;
     const table = highScoreTable(bytes);
-    if (!table) throw new Error('Not imported: a high-score file holds at most ' + facts.highScoreFileBytes + ' bytes.');
+    if (!table) throw new Error(strings.tooLargeForScores(facts.highScoreFileBytes));
+    const why = notTheGames(table);
+    if (why) throw new Error(why);
     await folderReady;
     await withTableLock(true, async () => {
-      if ((await store(HIGH_SCORES, table)) !== STORED) throw new Error('Not imported: the browser did not store the high scores.');
+      if ((await store(HIGH_SCORES, table)) !== STORED) throw new Error(strings.scoresNotStored);
       FS.writeFile(HIGH_SCORES, table);
     });
     return table.length;

@@ -11,13 +11,23 @@
     const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()) : [];
     return pads.filter((pad) => pad && pad.connected !== false);
   }
+  // A pad without the browser's standard layout may number its buttons otherwise: said once.
+  const told = new Set();
+  function tellLayout(pad) {
+    if (pad.mapping === 'standard' || told.has(pad.id)) return;
+    told.add(pad.id);
+    document.getElementById('status').textContent = VorkadelStrings.padNotStandard(pad.id);
+    note({ ev: 'pad_not_standard', id: pad.id });
+  }
   function look() {
     const pads = connectedPads();
     for (const pad of pads) {
+      tellLayout(pad);
       const before = held.get(pad.index) || [];
       const now = Array.from(pad.buttons, (button) => button.pressed);
       now.forEach((down, index) => {
         if (!down || before[index] || !runtimeInitialized) return;
+        VorkadelAudio.padPressed();
         const typed = Module['_vorkadel_page_pad_button'](index) !== 0;
         note({ ev: 'pad', index, typed });
       });

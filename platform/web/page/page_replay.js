@@ -13,6 +13,7 @@ var VorkadelReplay = (() => {
   // A replay left behind by a tab that closed before its reload.
   const FORGOTTEN_AFTER_MS = 3600 * 1000;
   const note = VorkadelLog.note;
+  const strings = VorkadelStrings;
   let chunks = [];
   let toWatch = new Uint8Array(0);
 
@@ -75,7 +76,7 @@ var VorkadelReplay = (() => {
       key = sessionStorage.getItem(TO_WATCH);
       sessionStorage.removeItem(TO_WATCH);
     } catch (error) {
-      return say('The replay to show cannot be found: this browser keeps no session storage (' + reason(error) + ').');
+      return say(strings.replayNoSession(reason(error)));
     }
     if (!key) return;
     try {
@@ -85,11 +86,11 @@ var VorkadelReplay = (() => {
         store.delete(IDBKeyRange.upperBound('replay ' + String(Date.now() - FORGOTTEN_AFTER_MS).padStart(15, '0')));
         return asked;
       });
-      if (!(kept instanceof Uint8Array)) return say("The replay to show is no longer in the browser's storage.");
+      if (!(kept instanceof Uint8Array)) return say(strings.replayGone);
       toWatch = kept;
       note({ ev: 'replay_to_watch', bytes: kept.length });
     } catch (error) {
-      say("The replay to show cannot be read from the browser's storage: " + reason(error) + '.');
+      say(strings.replayUnreadable(reason(error)));
     }
   }
   function toWatchLength() {
@@ -99,16 +100,26 @@ var VorkadelReplay = (() => {
     HEAPU8.set(toWatch, address);
     toWatch = new Uint8Array(0);
   }
+  // Said, and true, when the replay is larger than any the program takes: it is not kept, and
+  // the page stays.
+  function tooLarge(bytes, name) {
+    const largest = VorkadelFacts.largestReplayBytes;
+    if (bytes <= largest) return false;
+    say(strings.replayTooLarge(name, bytes, largest));
+    return true;
+  }
   // The program starts again, showing the replay; resolves to false, after the sentence, when
-  // the browser does not keep it.
-  async function watch(bytes) {
+  // it is larger than any replay the program takes or the browser does not keep it.
+  async function watch(bytes, name = 'the replay') {
+    await VorkadelFacts.known;
+    if (tooLarge(bytes.byteLength, name)) return false;
     const key = keyNow();
     try {
       const replay = new Uint8Array(bytes);
       await inStore((store) => store.put(replay, key));
       sessionStorage.setItem(TO_WATCH, key);
     } catch (error) {
-      say('The replay cannot be shown: the browser did not keep it (' + reason(error) + ').');
+      say(strings.replayNotKept(reason(error)));
       inStore((store) => store.delete(key)).catch(() => {});
       return false;
     }
@@ -116,7 +127,7 @@ var VorkadelReplay = (() => {
     return true;
   }
   function refused(why) {
-    say('The replay cannot be shown: ' + why);
+    say(strings.replayRefused(why));
   }
   // Whether the file begins as a replay does (VORKREPL).
   async function isReplay(file) {
@@ -128,9 +139,11 @@ var VorkadelReplay = (() => {
   async function showFile(file) {
     try {
       if (!(await isReplay(file))) return null;
-      return await watch(await file.arrayBuffer());
+      await VorkadelFacts.known;
+      if (tooLarge(file.size, file.name)) return false;
+      return await watch(await file.arrayBuffer(), file.name);
     } catch (error) {
-      say('The file ' + file.name + ' cannot be read: ' + reason(error) + '.');
+      say(strings.replayFileNotRead(file.name, reason(error)));
       return false;
     }
   }
@@ -142,11 +155,11 @@ var VorkadelReplay = (() => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([lastReplay()]));
       link.download = 'vorkadel.vkr';
-      link.textContent = 'Download its replay';
+      link.textContent = strings.downloadReplay;
       link.style.color = 'inherit';
       status.append(' ', link, '.');
     } catch (error) {
-      status.append(' Its replay cannot be offered for download: ' + reason(error) + '.');
+      status.append(' ' + strings.replayNotOffered(reason(error)));
     }
   }
 

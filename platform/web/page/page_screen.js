@@ -68,6 +68,7 @@ var VorkadelScreen = (() => {
   // passes that on to the view; a new size or colour paints it whole.
   function present(pixels, width, height, textMode, cellCharacters, changeCount) {
     cells = cellCharacters;
+    VorkadelMirror.follow(cells);
     const resized = !frame || frame.width !== width || frame.height !== height;
     if (resized) {
       frame = new ImageData(width, height);
@@ -89,6 +90,18 @@ var VorkadelScreen = (() => {
     shown.set(pixels);
     shownLit = lit;
     note({ ev: 'frame', change: changeCount, width, height });
+    for (const follower of followers) follower();
+  }
+  // Called after each picture.
+  const followers = [];
+  const follow = (follower) => followers.push(follower);
+
+  // Whether the title's menu is on the screen, each line its key and a point where the program
+  // says.
+  function titleMenuShown() {
+    const text = screenText();
+    return text.length === facts.textRows && facts.titleMenu.every((line) =>
+      text[line.row - 1].substr(line.column - 1, 2) === line.key + '.');
   }
 
   // The native picture's pixels (RGBA), null before the first.
@@ -96,5 +109,5 @@ var VorkadelScreen = (() => {
   // Its size, the text mode's until the first picture (none before the program's facts).
   const size = () => (frame ? { width: frame.width, height: frame.height }
     : facts.firstPicture || { width: 0, height: 0 });
-  return { present, screenText, canvas, image, size };
+  return { present, follow, screenText, titleMenuShown, canvas, image, size };
 })();

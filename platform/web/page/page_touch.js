@@ -8,7 +8,6 @@
 var VorkadelTouch = (() => {
   const note = VorkadelLog.note;
   const canvas = VorkadelScreen.canvas;
-  const screenText = VorkadelScreen.screenText;
   const screenBox = document.getElementById('screen-box');
   const nameField = document.getElementById('name-field');
   const facts = VorkadelFacts;
@@ -64,12 +63,8 @@ var VorkadelTouch = (() => {
   // like any other where the game waits for ESC. The menu is known by its lines, each its
   // key and a point where the program says.
   function tapKey(row) {
-    const text = screenText();
-    const menu = facts.titleMenu;
-    const menuShown = text.length === facts.textRows &&
-      menu.every((line) => text[line.row - 1].substr(line.column - 1, 2) === line.key + '.');
-    if (!menuShown) return ' ';
-    const line = menu.find((l) => l.row === row);
+    if (!VorkadelScreen.titleMenuShown()) return ' ';
+    const line = facts.titleMenu.find((l) => l.row === row);
     return line ? line.key : null;
   }
 
@@ -136,5 +131,5 @@ var VorkadelTouch = (() => {
     if (!on && hadField) screenBox.focus({ preventScroll: true });
   }
 
-  return { nameEditing };
+  return { nameEditing, editing: () => editing };
 })();

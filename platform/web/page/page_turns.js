@@ -16,16 +16,20 @@ var VorkadelTurns = (() => {
     ? new Int32Array(new SharedArrayBuffer(4)) : null;
   const grainMs = cell ? 0.001 : 1;
   if (!cell) VorkadelLog.note({ ev: 'not_isolated' });
-  // A page that is being closed gets no more turns, so for a moment the game runs on without
-  // giving any: a name whose Enter was typed is taken, and its save sent to the browser's
-  // storage, before the page goes.
+  // A page that is being closed gets no more turns. Where a name is being typed, the game runs
+  // on for a moment without giving any, so that a name whose Enter was typed is taken and its
+  // save sent to the browser's storage (the game then waits for the storage, and the page goes);
+  // anywhere else the game stops at its next wait and the page goes at once.
   const CLOSING_MS = 500;
   let closingUntil = -Infinity;
+  let closed = false;
   function closing() {
     return performance.now() < closingUntil;
   }
   window.addEventListener('pagehide', (event) => {
     if (event.persisted) return;
+    closed = true;
+    if (!VorkadelTouch.editing()) return;
     closingUntil = performance.now() + CLOSING_MS;
     if (endTurn) endTurn();
   });
@@ -50,6 +54,7 @@ var VorkadelTurns = (() => {
   }
   function sleep(ms, nap) {
     if (closing()) return Promise.resolve();
+    if (closed) return new Promise(() => {});
     if (cell && ms > 0) return waitOnCell(ms, nap);
     return new Promise((resolve) => {
       let timer = null;

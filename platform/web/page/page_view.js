@@ -67,37 +67,23 @@ var VorkadelView = (() => {
       else if (data.read) replyAtNextFrame(() => self.postMessage(paint(data)));
       else paint(data);
     };
+    self.postMessage('running');
   }
 
   const box = document.getElementById('screen-box');
   const native = document.getElementById('screen');
   const view = document.getElementById('view');
 
-  // Where the browser lets a worker draw into the canvases, it does: then the game's thread
-  // neither paints nor commits them to the display.
-  function workerPaint() {
-    if (typeof HTMLCanvasElement.prototype.transferControlToOffscreen !== 'function' ||
-        typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function' ||
-        !new OffscreenCanvas(1, 1).getContext('2d')) {
-      return null;
-    }
-    let worker = null;
-    try {
-      const source = enlarger.toString() + '\n(' + runInWorker.toString() + ')();\n';
-      worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
-      const offscreen = [native.transferControlToOffscreen(), view.transferControlToOffscreen()];
-      worker.postMessage({ picture: offscreen[0], view: offscreen[1] }, offscreen);
-    } catch (error) {
-      if (worker) worker.terminate();
-      return null;
-    }
+  function localPaint() {
+    const paint = enlarger(native, view);
+    return { send: paint, read: () => Promise.resolve(paint({ read: true })), inWorker: false };
+  }
+  function workerPainter(worker) {
+    const offscreen = [native.transferControlToOffscreen(), view.transferControlToOffscreen()];
+    worker.postMessage({ picture: offscreen[0], view: offscreen[1] }, offscreen);
     const reads = [];
     worker.onmessage = ({ data }) => reads.shift()(data);
-    worker.onerror = (event) => {
-      const text = 'VORKADEL: the picture cannot be drawn: ' + event.message;
-      console.error(text);
-      VorkadelLog.note({ ev: 'warning', text });
-    };
+    worker.onerror = (event) => warn('the picture cannot be drawn: ' + event.message);
     return {
       send: (message) => worker.postMessage(message, message.pixels ? [message.pixels.buffer] : []),
       read: () => new Promise((resolve) => {
@@ -107,12 +93,54 @@ var VorkadelView = (() => {
       inWorker: true,
     };
   }
-  function localPaint() {
-    const paint = enlarger(native, view);
-    return { send: paint, read: () => Promise.resolve(paint({ read: true })), inWorker: false };
+  function warn(text) {
+    console.warn('VORKADEL: ' + text);
+    VorkadelLog.note({ ev: 'warning', text: 'VORKADEL: ' + text });
   }
-  const painter = workerPaint() || localPaint();
-
+  // Where the browser lets a worker draw into the canvases, it does: then the game's thread
+  // neither paints nor commits them to the display. The canvases go to the worker only once
+  // it has said that it runs, as a host's policy may refuse a worker of the page's own making;
+  // refused, or silent for long, it is done without, and the page draws them itself. Calls
+  // decided(painter) once.
+  const WORKER_ANSWER_MS = 3000;
+  function startPainter(decided) {
+    if (typeof HTMLCanvasElement.prototype.transferControlToOffscreen !== 'function' ||
+        typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function' ||
+        !new OffscreenCanvas(1, 1).getContext('2d')) {
+      return decided(localPaint());
+    }
+    let worker = null;
+    let timer = null;
+    const drawHere = (why) => {
+      clearTimeout(timer);
+      if (worker) worker.terminate();
+      warn('the picture is drawn on the page\'s own thread, as the drawing worker ' + why);
+      decided(localPaint());
+    };
+    try {
+      const source = enlarger.toString() + '\n(' + runInWorker.toString() + ')();\n';
+      worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+    } catch (error) {
+      return drawHere('cannot start (' + error.message + ')');
+    }
+    timer = setTimeout(() => drawHere('did not answer'), WORKER_ANSWER_MS);
+    worker.onerror = (event) => {
+      event.preventDefault();
+      drawHere('cannot start (' + (event.message || 'refused by the page\'s host') + ')');
+    };
+    worker.onmessage = ({ data }) => {
+      if (data !== 'running') return;
+      clearTimeout(timer);
+      decided(workerPainter(worker));
+    };
+  }
+  // Until the painter is known, pictures are only kept; then the latest is drawn whole.
+  const waitingForPainter = [];
+  let painter = {
+    send: () => {},
+    read: () => new Promise((resolve) => waitingForPainter.push(resolve)).then(() => painter.read()),
+    inWorker: false,
+  };
   let placed = null;
   let placedFor = '';
   let frame = null;
@@ -155,8 +183,17 @@ var VorkadelView = (() => {
   };
   new ResizeObserver(relayout).observe(box);
   window.addEventListener('resize', relayout);
+  startPainter((chosen) => {
+    painter = chosen;
+    placedFor = '';
+    relayout();
+    for (const resolve of waitingForPainter.splice(0)) resolve();
+  });
 
   // The enlargement as it stands, for tests: a Promise of its ImageData, once on its way to
   // the screen.
-  return { show, layout: () => placed, enlargement: painter.read, drawnInWorker: painter.inWorker };
+  return {
+    show, layout: () => placed, enlargement: () => painter.read(),
+    get drawnInWorker() { return painter.inWorker; },
+  };
 })();

@@ -1,12 +1,16 @@
 # Run by the web build once the page's files are written: stamps the service worker with a
 # hash of their contents, lists what a host needs, and writes gzip files beside those that
 # compress, for servers that send them as they are.
-#   cmake -DPAGE_DIR=... -DPAGE_FILES="index.html;..." -DTEMPLATE=service-worker.js.in -P stamp_page.cmake
+#   cmake -DPAGE_DIR=... -DPAGE_FILES="index.html;..." -DPRECACHED_FILES="index.html;..."
+#         -DTEMPLATE=service-worker.js.in -P stamp_page.cmake
+# The worker keeps the precached files, a part of the page's files.
 set(hashes "")
-set(json "")
 foreach(file ${PAGE_FILES})
   file(SHA256 ${PAGE_DIR}/${file} hash)
   string(APPEND hashes "${hash} ${file}\n")
+endforeach()
+set(json "")
+foreach(file ${PRECACHED_FILES})
   if(json)
     string(APPEND json ", ")
   endif()
