@@ -7,9 +7,11 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/core/prioritised_machine.h"
 #include "platform/host/real_time.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/display_window.h"
+#include "platform/sdl/game_thread_priority.h"
 #include "platform/sdl/real_machine.h"
 #include "platform/sdl/window_loop.h"
 
@@ -17,12 +19,27 @@ namespace vorkadel {
 
 namespace {
 
+// The game thread's priority, asked for unless the player chose normal scheduling; the answer
+// goes to the trace alone, as a refusal changes nothing the player sees.
+ProgramOutcome runWithChosenPriority(RealMachine& machine, PriorityChoice choice, Trace* trace,
+                                     const GameRun& run) {
+  const std::unique_ptr<ThreadPriority> host =
+      choice == PriorityChoice::Auto ? hostThreadPriority() : nullptr;
+  return runPrioritised(
+      machine, host.get(),
+      [&machine, trace](Scheduling granted) {
+        if (trace) trace->priority(machine.monotonicNs(), granted);
+      },
+      run);
+}
+
 // One start of the program on its own thread; the window's loop is woken when it ends.
 class GameThread {
  public:
-  GameThread(RealMachine& machine, const GameRun& run)
-      : thread_([this, &machine, &run] {
-          outcome_ = run(machine);
+  GameThread(RealMachine& machine, const MachineSettings& settings, Trace* trace,
+             const GameRun& run)
+      : thread_([this, &machine, choice = settings.priority, trace, &run] {
+          outcome_ = runWithChosenPriority(machine, choice, trace, run);
           ended_ = true;
           SDL_Event wake{};
           wake.type = SDL_USEREVENT;
@@ -76,7 +93,7 @@ std::optional<ProgramOutcome> RealDisplay::run(const MachineSettings& settings,
   if (start.trace) start.trace->start(machine.monotonicNs(), hostUnixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
-  GameThread game(machine, run);
+  GameThread game(machine, settings, start.trace, run);
   display = DisplayWindow::open(settings);
   if (!display) {
     machine.requestEnd();

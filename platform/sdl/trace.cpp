@@ -54,6 +54,11 @@ void Trace::aimStep(std::int64_t now_ns) {
   line(now_ns, "\"ev\":\"aim_step\"");
 }
 
+void Trace::priority(std::int64_t now_ns, Scheduling granted) {
+  line(now_ns,
+       "\"ev\":\"priority\",\"granted\":" + jsonString(std::string(schedulingName(granted))));
+}
+
 void Trace::tone(std::int64_t at_ns, bool on, const ScheduledTone& tone) {
   line(at_ns, std::string("\"ev\":\"") + (on ? "tone_on" : "tone_off") + "\",\"hz\":" +
                   std::to_string(tone.freq_hz) + ",\"periods\":" + std::to_string(tone.periods));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/pc_key.h"
+#include "platform/core/thread_priority.h"
 #include "platform/core/tone_timeline.h"
 
 namespace vorkadel {
@@ -27,6 +28,8 @@ class Trace {
   // A replay's viewer paused it or let it go on; fb the video memory's changes then.
   void viewerPaused(std::int64_t now_ns, bool paused, std::uint64_t fb);
   void aimStep(std::int64_t now_ns);
+  // What the host granted when the game thread first asked for priority.
+  void priority(std::int64_t now_ns, Scheduling granted);
   void tone(std::int64_t at_ns, bool on, const ScheduledTone& tone);
 
  private:

@@ -17,6 +17,8 @@ enum class Monitor { White, Amber, Green };
 // How the picture fills its 4:3 box: whole factors, then smoothly to the box; or whole pixels
 // only, as large as fits, on black.
 enum class Scale { Smooth, Whole };
+// Whether the game thread asks the desktop for priority while the dot runs.
+enum class PriorityChoice { Auto, Normal };
 
 inline constexpr int MAX_VOLUME = 100;
 inline constexpr int MAX_REPLAYS = 100000;
@@ -31,6 +33,7 @@ struct MachineSettings {
   int replays = 100;                    // the newest replays kept in replays/; 0 records none
   Language language = Language::Dutch;  // of the game's texts; Dutch is the old game's
   Scale scale = Scale::Smooth;
+  PriorityChoice priority = PriorityChoice::Auto;
   friend bool operator==(const MachineSettings&, const MachineSettings&) = default;
 };
 

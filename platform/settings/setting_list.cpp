@@ -17,6 +17,8 @@ constexpr std::array<SettingWord<Monitor>, 3> MONITORS{
     {{"white", Monitor::White}, {"amber", Monitor::Amber}, {"green", Monitor::Green}}};
 constexpr std::array<SettingWord<Scale>, 2> SCALES{
     {{"smooth", Scale::Smooth}, {"whole", Scale::Whole}}};
+constexpr std::array<SettingWord<PriorityChoice>, 2> PRIORITIES{
+    {{"auto", PriorityChoice::Auto}, {"normal", PriorityChoice::Normal}}};
 constexpr std::array<SettingWord<bool>, 2> YES_NO{{{SWITCH_ON, true}, {"no", false}}};
 // Each language by its code, in the order of the catalogues.
 constexpr auto LANGUAGES = [] {
@@ -70,8 +72,9 @@ constexpr SettingValues number() {
 }
 
 // In the help's order. The page sizes its picture to the window itself (zoom), goes full
-// screen only at the player's own doing (fullscreen) and keeps no folder of replays (replays).
-constexpr std::array<Setting, 9> SETTINGS{{
+// screen only at the player's own doing (fullscreen), keeps no folder of replays (replays) and
+// has no say over its thread's priority (priority).
+constexpr std::array<Setting, 10> SETTINGS{{
     {"video", oneOf<&MachineSettings::adapter, ADAPTERS>(), false, true,
      "display adapter (default cga); the Hercules mode needs\n"
      "KWTHERC.COM, which the game runs itself\n"},
@@ -94,6 +97,10 @@ constexpr std::array<Setting, 9> SETTINGS{{
     {"language", oneOf<&MachineSettings::language, LANGUAGES>(), false, true,
      "language of the game's texts: nl Dutch, the old game's\n"
      "own (default), or en English\n"},
+    {"priority", oneOf<&MachineSettings::priority, PRIORITIES>(), false, false,
+     "auto (the default): the game asks the desktop for a\n"
+     "higher priority while it runs, so that the dot keeps its\n"
+     "pace on a busy computer; normal: it never asks\n"},
 }};
 
 }  // namespace

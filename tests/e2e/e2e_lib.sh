@@ -119,6 +119,17 @@ send_keys_while_open() {
 
 # Waits for the game to end; its exit status lands in game_status.
 game_status=""
+# Closes the game's window and waits for the game to end. Wine does not make a window's close
+# of a SIGTERM: there the window is closed as Windows' players close it.
+close_game() {
+  if [ -n "${E2E_LAUNCHER:-}" ]; then
+    send_keys alt+F4
+  else
+    kill -TERM "$game_pid"
+  fi
+  wait_for_game
+}
+
 wait_for_game() {
   game_status=0
   wait "$game_pid" || game_status=$?

@@ -52,14 +52,7 @@ if [ -z "$recorded" ]; then
   fail "fanfare not in the recording: $(tail -8 "$work/tones.txt")"
 fi
 
-# Wine does not make a window's close of a SIGTERM: there the window is closed as Windows'
-# players close it.
-if [ -n "${E2E_LAUNCHER:-}" ]; then
-  send_keys alt+F4
-else
-  kill -TERM "$game_pid"
-fi
-wait_for_game
+close_game
 [ "$game_status" -eq 0 ] || fail "exit status $game_status after closing the window"
 expect_no_sanitizer_report
 echo "PASS: 25 shots, fanfare in trace and audio, status 0 on close"

@@ -2,7 +2,7 @@
 over the DevTools protocol.
 
 Usage: page_offline_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
-CASE: offline | new_version | two_builds | installable | serving | notices
+CASE: offline | new_version | two_builds | installable | serving | notices | plain_host
 """
 
 import gzip
@@ -21,6 +21,7 @@ import urllib.request
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from page_driver import Browser, PageServer  # noqa: E402
+import serve_page  # noqa: E402
 from page_test import expect_canvas, fail, snapshot, wait_until_still, wait_key_taken  # noqa: E402
 
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -326,6 +327,32 @@ def test_serving(build):
         server.close()
 
 
+def test_plain_host(build):
+    """On a host that sends no isolation headers the first visit is not isolated and says so
+    once in its log; from the second, which the service worker serves, the page is isolated,
+    waits on a shared cell and says nothing."""
+    plain = type("Plain", (serve_page.handler_for(build, quiet=True),), {"isolated": False})
+    server = PageServer(build, handler=plain)
+    try:
+        page = first_visit(server)
+        try:
+            seen = page.evaluate("[self.crossOriginIsolated, VorkadelPage.timerGrainMs,"
+                                 " window.vorkadel.log.filter(e => e.ev === 'not_isolated').length]")
+            if seen != [False, 1, 1]:
+                fail("the first visit's isolation, timers' grain in ms and notes: %s" % seen)
+            start(page)
+            page.wait_for("!!window.VorkadelPage", 20, "the page's script")
+            seen = page.evaluate("[self.crossOriginIsolated, VorkadelPage.timerGrainMs,"
+                                 " window.vorkadel.log.filter(e => e.ev === 'not_isolated').length]")
+            if seen != [True, 0.001, 0]:
+                fail("the second visit's isolation, timers' grain in ms and notes: %s" % seen)
+            wait_until_still(page)
+        finally:
+            page.close()
+    finally:
+        server.close()
+
+
 # The notice's sentence once it is shown (the document may not be there yet).
 NOTICE = ("(() => { const notice = document.getElementById('notice');"
           " return notice && !notice.hidden && notice.textContent; })()")
@@ -372,6 +399,7 @@ def main():
         "installable": lambda: test_installable(build),
         "serving": lambda: test_serving(build),
         "notices": lambda: test_notices(build),
+        "plain_host": lambda: test_plain_host(build),
     }
     if case not in cases:
         fail("no test case %s" % case)

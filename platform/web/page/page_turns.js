@@ -15,6 +15,7 @@ var VorkadelTurns = (() => {
   const cell = self.crossOriginIsolated && typeof Atomics.waitAsync === 'function'
     ? new Int32Array(new SharedArrayBuffer(4)) : null;
   const grainMs = cell ? 0.001 : 1;
+  if (!cell) VorkadelLog.note({ ev: 'not_isolated' });
   // A page that is being closed gets no more turns. Where a name is being typed, the game runs
   // on for a moment without giving any, so that a name whose Enter was typed is taken and its
   // save sent to the browser's storage (the game then waits for the storage, and the page goes);
