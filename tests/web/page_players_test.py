@@ -1,11 +1,12 @@
 """The page as players meet it, in headless Chromium over the DevTools protocol: a screen
 reader's mirror of the screen, the sound's start, full screen, the end of the program, closing,
-a refused drawing worker, imports, a pad shaken at a hit.
+a refused drawing worker, imports, a pad shaken at a hit, sharing.
 
 Usage: page_players_test.py CASE BUILD_FOLDER VORKADEL_SCRIPT KWTHERC
 CASE: mirror | first_tap_sound | pad_asks_for_sound | fullscreen_keys |
       restart_after_end | closing_while_aiming | worker_refused | import_checks |
-      drops_keep_the_game | log_off | border_contrast | awake_and_hidden | rumble_on_hits
+      drops_keep_the_game | log_off | border_contrast | awake_and_hidden | rumble_on_hits |
+      share
 """
 
 import os
@@ -59,6 +60,16 @@ RECORD_SPOKEN = """(() => {
 })()"""
 
 
+def spoken_points(page, shots):
+    """Plays the shots, with the mirror's lines recorded (RECORD_SPOKEN), until the mirror says
+    the next shot's number: the lines spoken, and the points of each shot among them."""
+    play_shots(page, count=shots)
+    page.wait_for("window.spoken.some(t => t.includes('Schot: %d'))" % (shots + 1), 10,
+                  "the mirror saying the next shot's number")
+    spoken = page.evaluate("window.spoken")
+    return spoken, [int(p) for p in re.findall(r"^(\d+) Punt(?:en)?$", "\n".join(spoken), re.M)]
+
+
 def test_mirror(server):
     """The title's menu, then each shot's points and the total as the reader is handed them,
     and the table with the imported names; the name then stored asks for lasting storage."""
@@ -73,11 +84,7 @@ def test_mirror(server):
             fail("the title's mirror: live %r, %s" % (live, texts))
         page.evaluate(RECORD_SPOKEN)
         shots = 3
-        play_shots(page, count=shots)
-        page.wait_for("window.spoken.some(t => t.includes('Schot: %d'))" % (shots + 1), 10,
-                      "the mirror saying the next shot's number")
-        spoken = page.evaluate("window.spoken")
-        points = [int(p) for p in re.findall(r"^(\d+) Punt(?:en)?$", "\n".join(spoken), re.M)]
+        spoken, points = spoken_points(page, shots)
         totals = [int(t) for t in re.findall(r"Score: (\d+)", "\n".join(spoken))]
         if len(points) != shots or sum(points) != totals[-1]:
             fail("the mirror said the points %s and the totals %s: %s" % (points, totals, spoken))
@@ -205,12 +212,8 @@ def test_rumble_on_hits(server):
         wait_until_still(page)
         page.evaluate(RECORD_SPOKEN)
         shots = 6
-        play_shots(page, count=shots)
         # A shot's outcome is known once its points are taken away again, at the next shot.
-        page.wait_for("window.spoken.some(t => t.includes('Schot: %d'))" % (shots + 1), 10,
-                      "the next shot's number")
-        spoken = page.evaluate("window.spoken")
-        points = [int(p) for p in re.findall(r"^(\d+) Punt(?:en)?$", "\n".join(spoken), re.M)]
+        points = spoken_points(page, shots)[1]
         hits = sum(1 for p in points if p > 0)
         if len(points) != shots or not hits:
             fail("the shots' points %s: no hit to feel" % points)
@@ -222,6 +225,51 @@ def test_rumble_on_hits(server):
         print("points %s: %d shakes" % (points, len(shaken[0])))
     finally:
         page.close()
+
+
+# A browser that shares: what it was handed, the files as their names, types and bytes; files
+# shared only where FILES says so.
+SHARING = """
+window.shared = [];
+Navigator.prototype.canShare = function (data) { return !data.files || %s; };
+Navigator.prototype.share = async function (data) {
+  const files = [];
+  for (const file of data.files || [])
+    files.push([file.name, file.type, Array.from(new Uint8Array(await file.arrayBuffer()))]);
+  window.shared.push({title: data.title, text: data.text, files});
+};
+"""
+NO_SHARING = "delete Navigator.prototype.share; delete Navigator.prototype.canShare;"
+
+
+def test_share(server):
+    """Where the browser shares, the control shares the picture as the screenshot saves it, or,
+    where it takes no files, the screen's text; where it does not, there is no control."""
+    page = Browser(server.url(), before_page_script=NO_SHARING)
+    try:
+        wait_until_still(page)
+        if page.evaluate("!document.getElementById('share').hidden"):
+            fail("a share control where the browser has no navigator.share")
+    finally:
+        page.close()
+    for files in ("true", "false"):
+        page = Browser(server.url(), before_page_script=SHARING % files)
+        try:
+            wait_until_still(page)
+            x, y = page.centre("#share")
+            for kind in ("mousePressed", "mouseReleased"):
+                page.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+            page.wait_for("window.shared.length === 1", 10, "the share")
+            shared = page.evaluate("window.shared[0]")
+            picture = page.evaluate("window.vorkadel.picture().then(b => Array.from(b))")
+            if files == "true":
+                if shared["files"] != [["vorkadel.png", "image/png", picture]]:
+                    fail("shared %s, not the screenshot" % [(f[0], f[1], len(f[2])) for f in shared["files"]])
+            elif shared["files"] or "1. Vorkadel spelen" not in (shared["text"] or ""):
+                fail("without files shared %s and the text %r, not the screen's text"
+                     % ([(f[0], f[1], len(f[2])) for f in shared["files"]], shared["text"]))
+        finally:
+            page.close()
 
 
 def test_fullscreen_keys(server):
@@ -497,7 +545,7 @@ CASES = {"mirror": test_mirror, "first_tap_sound": test_first_tap_sound,
          "worker_refused": test_worker_refused, "import_checks": test_import_checks,
          "drops_keep_the_game": test_drops_keep_the_game, "log_off": test_log_off,
          "border_contrast": test_border_contrast, "awake_and_hidden": test_awake_and_hidden,
-         "rumble_on_hits": test_rumble_on_hits}
+         "rumble_on_hits": test_rumble_on_hits, "share": test_share}
 
 
 def main():

@@ -37,6 +37,15 @@ def expect_png(png, expected, what):
         fail("%s: the pHYs chunk says %s, not %s per metre" % (what, aspect, ASPECT[(width, height)]))
 
 
+# The screenshot (base64 PNG in `shot`) decoded: the canvas c of its size, and its pixels s.
+SCREENSHOT_PIXELS = """const image = new Image();
+  image.src = 'data:image/png;base64,' + shot;
+  await image.decode();
+  const c = document.createElement('canvas');
+  c.width = image.width; c.height = image.height;
+  c.getContext('2d').drawImage(image, 0, 0);
+  const s = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"""
+
 # In the page: the view's enlargement against the native canvas (the whole-number stage),
 # and a screenshot of the box (the smooth fit): each game pixel that stands alone along an
 # axis, with lit neighbours across it, adds up to the same width or height on the screen.
@@ -55,13 +64,7 @@ MEASURE = """(async (shot) => {
       const a = 4 * (y * enlarged.width + x), b = 4 * (Math.floor(y / place.ky) * pw + Math.floor(x / place.kx));
       if (v[a] !== n[b] || v[a + 1] !== n[b + 1] || v[a + 2] !== n[b + 2]) ++stray;
     }
-  const image = new Image();
-  image.src = 'data:image/png;base64,' + shot;
-  await image.decode();
-  const c = document.createElement('canvas');
-  c.width = image.width; c.height = image.height;
-  c.getContext('2d').drawImage(image, 0, 0);
-  const s = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  SCREENSHOT_PIXELS
   const x0 = Math.round(box.left) + place.x, y0 = Math.round(box.top) + place.y;
   const at = (x, y) => s[4 * (y * c.width + x)] / 255;
   const lit = (x, y) => x >= 0 && y >= 0 && x < pw && y < ph && n[4 * (y * pw + x)] > 0;
@@ -107,12 +110,12 @@ MEASURE = """(async (shot) => {
   return { place, box: [box.width, box.height], stray, outside, sx, sy, widths, heights,
            enlarged: [enlarged.width, enlarged.height], inWorker: VorkadelView.drawnInWorker,
            css: [parseFloat(view.style.width), parseFloat(view.style.height)] };
-})(%s)"""
+})(%s)""".replace("SCREENSHOT_PIXELS", SCREENSHOT_PIXELS)
 
 
-def expect_whole_pixels(page, viewport):
-    """The picture in the window's 4:3 box, enlarged by the smallest whole factors that reach
-    it, as the desktop does, and smoothly fitted."""
+def measure_shown(page, viewport, measure):
+    """The measure's answer for a screenshot of the page in a window of the viewport's size,
+    once the view shows the picture at that size."""
     width, height = viewport
     page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
               mobile=False)
@@ -123,7 +126,13 @@ def expect_whole_pixels(page, viewport):
     page.wait_for("VorkadelView.enlargement().then(() => new Promise(r => requestAnimationFrame("
                   "() => requestAnimationFrame(() => r(true)))))")
     shot = page.call("Page.captureScreenshot", format="png")["data"]
-    got = page.evaluate(MEASURE % ('"%s"' % shot))
+    return page.evaluate(measure % ('"%s"' % shot))
+
+
+def expect_whole_pixels(page, viewport):
+    """The picture in the window's 4:3 box, enlarged by the smallest whole factors that reach
+    it, as the desktop does, and smoothly fitted."""
+    got = measure_shown(page, viewport, MEASURE)
     box_w, box_h = round(got["box"][0]), round(got["box"][1])
     shown = (min(box_w, box_h * 4 // 3), min(box_h, box_w * 3 // 4))
     factors = (-(-shown[0] // 640), -(-shown[1] // 200))
@@ -206,13 +215,7 @@ def test_pixels(build):
 SHOWN_COLOURS = """(async (shot) => {
   const box = document.getElementById('screen-box').getBoundingClientRect();
   const native = VorkadelScreen.image(), place = VorkadelView.layout(), n = native.data;
-  const image = new Image();
-  image.src = 'data:image/png;base64,' + shot;
-  await image.decode();
-  const c = document.createElement('canvas');
-  c.width = image.width; c.height = image.height;
-  c.getContext('2d').drawImage(image, 0, 0);
-  const s = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  SCREENSHOT_PIXELS
   const lit = VorkadelFacts.litColours.cga.graphics;
   let between = 0, wrong = 0, count = 0, firstBetween = null;
   for (let y = Math.round(box.top); y < Math.round(box.bottom); ++y)
@@ -229,19 +232,11 @@ SHOWN_COLOURS = """(async (shot) => {
     }
   return { place, between, firstBetween, wrong, count, box: [box.width, box.height],
            checked: document.getElementById('whole-pixels').checked };
-})(%s)"""
+})(%s)""".replace("SCREENSHOT_PIXELS", SCREENSHOT_PIXELS)
 
 
 def shown_colours(page, viewport):
-    width, height = viewport
-    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
-              mobile=False)
-    page.wait_for("VorkadelView.layout() && Math.abs(document.getElementById('screen-box')"
-                  ".getBoundingClientRect().width - %d) < 1" % width, 10, "the view at %s" % (viewport,))
-    page.wait_for("VorkadelView.enlargement().then(() => new Promise(r => requestAnimationFrame("
-                  "() => requestAnimationFrame(() => r(true)))))")
-    shot = page.call("Page.captureScreenshot", format="png")["data"]
-    return page.evaluate(SHOWN_COLOURS % ('"%s"' % shot))
+    return measure_shown(page, viewport, SHOWN_COLOURS)
 
 
 def test_whole_pixels(build):

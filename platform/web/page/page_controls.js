@@ -106,11 +106,29 @@ var VorkadelPage = (() => {
     }
     await importHighScores(bytes).catch(() => {});
   }
+  // The picture as the screenshot saves it, where the browser shares files; else the screen's
+  // text (at the end, the table with the total). A share the player called off says nothing.
+  async function share() {
+    const png = new File([await VorkadelPicture.png()], 'vorkadel.png', { type: 'image/png' });
+    const picture = { title: 'VORKADEL', files: [png] };
+    const shared = !navigator.canShare || navigator.canShare(picture)
+      ? picture : { title: 'VORKADEL', text: VorkadelMirror.lineTexts().join('\n') };
+    try {
+      await navigator.share(shared);
+    } catch (error) {
+      if (error.name !== 'AbortError') status.textContent = strings.notShared(error.message);
+    }
+  }
   function wireControls() {
     const byId = (id) => document.getElementById(id);
     byId('fullscreen').onclick = toggleFullscreen;
     byId('screenshot').onclick = async () =>
       download(new Blob([await VorkadelPicture.png()], { type: 'image/png' }), 'vorkadel.png');
+    // Only where the browser can share.
+    if (typeof navigator.share === 'function') {
+      byId('share').hidden = false;
+      byId('share').onclick = share;
+    }
     byId('export').onclick = async () =>
       download(new Blob([await exportHighScores()]), 'VORKADEL.HS');
     const chooser = byId('import-file');

@@ -34,6 +34,7 @@ var VorkadelStrings = {
   replayFileNotRead: (name, why) => 'The file ' + name + ' cannot be read: ' + why + '.',
   downloadReplay: 'Download its replay',
   replayNotOffered: (why) => 'Its replay cannot be offered for download: ' + why + '.',
+  notShared: (why) => 'Not shared: ' + why + '.',
   soundAsked: 'Sound is off: tap here or press a key to hear it',
 };
 
