@@ -1,6 +1,5 @@
 #include "platform/sdl/game_thread_priority.h"
 
-#include <SDL_hints.h>
 #include <SDL_thread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -12,11 +11,11 @@ namespace {
 
 // SDL asks RealtimeKit over D-Bus (the desktop's portal in a sandbox) when the process may not
 // raise itself; RealtimeKit grants realtime only with SCHED_RESET_ON_FORK set, which an ordinary
-// user may not clear again, so the way back keeps it.
+// user may not clear again, so the way back keeps it. The hint that makes time-critical mean
+// realtime is set before this thread starts (real_run.cpp).
 class SdlThreadPriority final : public ThreadPriority {
  public:
   Scheduling raise() override {
-    SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
     if (SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL) == 0) return Scheduling::Realtime;
     if (SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) == 0) return Scheduling::High;
     return Scheduling::Normal;

@@ -13,6 +13,7 @@
 #include "platform/sdl/display_window.h"
 #include "platform/sdl/game_thread_priority.h"
 #include "platform/sdl/real_machine.h"
+#include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/window_loop.h"
 
 namespace vorkadel {
@@ -73,6 +74,7 @@ std::optional<std::string> RealDisplay::open(bool videoDriverChosen) {
   // it) otherwise. The programs' manifest says the same; the hints hold without it too.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
+  SurfacePresenter::useTheWindowsOwnPixels();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!videoDriverChosen && (driver == "offscreen" || driver == "dummy")) {
@@ -93,6 +95,11 @@ std::optional<ProgramOutcome> RealDisplay::run(const MachineSettings& settings,
   if (start.trace) start.trace->start(machine.monotonicNs(), hostUnixMicroseconds());
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<AudioOutput> audio;
+  // SDL's hints have no lock, and the window reads them while the game thread runs: every hint
+  // is set before the thread starts.
+  if (settings.priority == PriorityChoice::Auto) {
+    SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
+  }
   GameThread game(machine, settings, start.trace, run);
   display = DisplayWindow::open(settings);
   if (!display) {

@@ -32,9 +32,11 @@ void fillBorders(SDL_Surface* surface, Placement shown) {
 
 }  // namespace
 
-std::unique_ptr<SurfacePresenter> SurfacePresenter::open(SDL_Window* window, Scale scale) {
-  // Else SDL hands out the window's pixels through a renderer of its own, the slow one again.
+void SurfacePresenter::useTheWindowsOwnPixels() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+std::unique_ptr<SurfacePresenter> SurfacePresenter::open(SDL_Window* window, Scale scale) {
   const SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr || surface->format->BytesPerPixel != BYTES_PER_PIXEL) return nullptr;
   return std::make_unique<SurfacePresenter>(window, scale);

@@ -13,6 +13,9 @@ namespace vorkadel {
 
 class SurfacePresenter : public PicturePresenter {
  public:
+  // Before open, and before any other thread calls SDL (its hints have no lock): else SDL hands
+  // out the window's pixels through a renderer of its own, the slow one again.
+  static void useTheWindowsOwnPixels();
   // nullptr when the window's pixels cannot be had in a 32-bit format.
   static std::unique_ptr<SurfacePresenter> open(SDL_Window* window, Scale scale);
 

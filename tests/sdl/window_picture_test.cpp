@@ -40,6 +40,7 @@ class WindowPicture : public testing::Test {
   static void SetUpTestSuite() {
     const UncheckedForLeaks unchecked;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SurfacePresenter::useTheWindowsOwnPixels();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   }
   static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -260,7 +261,6 @@ TEST_F(WindowPicture, WholePixelsShowOnlyTheTwoColoursSmoothOnesBlend) {
     }
   }
   open(window);
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   for (const Scale scale : {Scale::Whole, Scale::Smooth}) {
     SCOPED_TRACE(scale == Scale::Whole ? "whole" : "smooth");
     SurfacePresenter presenter(window_.get(), scale);
@@ -284,8 +284,6 @@ bool lockUnlessFailing(SDL_Surface* surface) {
 TEST_F(WindowPicture, RowsWhosePixelsCouldNotBeHadAreDrawnNextTime) {
   const Size window{800, 600};
   open(window);
-  // As SurfacePresenter::open has it: the window's own pixels, not a renderer's.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SurfacePresenter presenter(window_.get(), Scale::Smooth, lockUnlessFailing);
   const std::vector<GrayPicture> pictures = pictureSequence({640, 200});
   failLocks = true;
