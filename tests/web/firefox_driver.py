@@ -13,6 +13,8 @@ import time
 
 import websocket
 
+from page_driver import end_browser
+
 # The prefs of a profile that starts at once, quietly, and holds sound back until the player's
 # own first gesture, as a browser does for a page visited for the first time.
 PREFS = {
@@ -116,13 +118,4 @@ class Firefox:
         return self.evaluate("window.vorkadel.log.slice(%d)" % since)
 
     def close(self):
-        try:
-            self.socket.close()
-        finally:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-            shutil.rmtree(self.profile, ignore_errors=True)
+        end_browser(self.socket, self.process, self.profile)

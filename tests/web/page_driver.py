@@ -69,6 +69,20 @@ class PageServer:
         self.httpd.server_close()
 
 
+def end_browser(connection, process, profile):
+    """Closes the connection, ends the browser (killed if it lingers) and removes its profile."""
+    try:
+        connection.close()
+    finally:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
 def chromium_path():
     found = os.environ.get("VORKADEL_CHROMIUM") or shutil.which("chromium")
     if not found:
@@ -241,13 +255,4 @@ class Browser(Page):
         page.socket.close()
 
     def close(self):
-        try:
-            self.socket.close()
-        finally:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-            shutil.rmtree(self.profile, ignore_errors=True)
+        end_browser(self.socket, self.process, self.profile)
