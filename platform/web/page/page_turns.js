@@ -19,8 +19,10 @@ var VorkadelTurns = (() => {
   // A page that is being closed gets no more turns. Where a name is being typed, the game runs
   // on for a moment without giving any, so that a name whose Enter was typed is taken and its
   // save sent to the browser's storage (the game then waits for the storage, and the page goes);
-  // anywhere else the game stops at its next wait and the page goes at once.
-  const CLOSING_MS = 500;
+  // anywhere else the game stops at its next wait and the page goes at once. The moment is
+  // long enough for a machine with every core busy (500 ms lost a name there), and is used up
+  // only where the name's Enter is still to come.
+  const CLOSING_MS = 2000;
   let closingUntil = -Infinity;
   let closed = false;
   function closing() {
