@@ -177,6 +177,18 @@ def test_pad_asks_for_sound(server):
         page.close()
 
 
+KEYS_SETTLED = """new Promise((resolve) => {
+  let last = '', same = 0;
+  const look = () => {
+    const box = document.getElementById('keys').getBoundingClientRect();
+    const now = [box.x, box.y, box.width, box.height].join();
+    same = now === last ? same + 1 : 0;
+    last = now;
+    if (same >= 3) resolve(true); else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+})"""
+
 IN_SIGHT = """((selector) => {
   const e = document.querySelector(selector);
   const r = e.getBoundingClientRect();
@@ -283,6 +295,9 @@ def test_fullscreen_keys(server):
             page.tap(*page.centre("#fullscreen"))
             page.wait_for("document.fullscreenElement !== null", 10,
                           "full screen at %dx%d" % (width, height))
+            # As a player's eye does: the keys are tapped where they stay, once the page has
+            # laid itself out for the full screen.
+            page.evaluate(KEYS_SETTLED)
             hidden = [s for s in ("#view", "#keys button[data-key='Escape']",
                                   "#keys button[data-key='2']", "#fullscreen")
                       if not page.evaluate("%s(%r)" % (IN_SIGHT, s))]
